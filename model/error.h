@@ -1,0 +1,28 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace lumidip {
+
+// The single error type of the program. It carries the German message exactly as the
+// user is to read it; the window appends the full stop when it shows the box.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+namespace message {
+inline constexpr std::string_view ZeroDivide = "Gleitkommadivision durch Null";
+inline constexpr std::string_view InvalidOperation = "Ungültige Gleitkommaoperation";
+inline constexpr std::string_view Overflow = "Gleitkommaüberlauf";
+inline constexpr std::string_view ClipboardUnavailable = "Zwischenablage kann nicht geöffnet werden";
+
+// "'abc' ist kein gültiger Gleitkommawert" for the text "abc", quoted as typed.
+std::string NotAFloat(std::string_view text);
+}  // namespace message
+
+[[noreturn]] void Fail(std::string_view message);
+
+}  // namespace lumidip

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace lumidip {
+
+struct Rgb {
+    std::uint8_t Red = 0;
+    std::uint8_t Green = 0;
+    std::uint8_t Blue = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+inline constexpr Rgb White{255, 255, 255};
+inline constexpr Rgb Black{0, 0, 0};
+inline constexpr Rgb Grey{128, 128, 128};
+
+// The 750 × 500 picture of the plot area, origin top-left, y growing downwards. It is
+// either holding a picture or empty; the first pixel access after ClearPlot creates a
+// fresh all-white picture, so drawing never starts on anything but white.
+class PlotSurface {
+public:
+    static constexpr int Width = 750;
+    static constexpr int Height = 500;
+
+    // Starts holding an all-white picture.
+    PlotSurface();
+
+    // Drops the picture: the area is empty until the next pixel access.
+    void ClearPlot();
+    bool Empty() const { return pixels_.empty(); }
+
+    // Outside 0 ≤ x < 750, 0 ≤ y < 500 a read gives white and a write has no effect.
+    Rgb Pixel(std::int32_t x, std::int32_t y);
+    void SetPixel(std::int32_t x, std::int32_t y, Rgb colour);
+
+    // Row-major 0xFFRRGGBB words (the layout of QImage::Format_RGB32), or nullptr when
+    // empty, so the window can show the picture without copying it.
+    const std::uint32_t* Bits() const { return pixels_.empty() ? nullptr : pixels_.data(); }
+
+    // Called once when the picture changes after the last Shown(): on ClearPlot and on
+    // the first write. Cheap enough to leave the per-pixel write at one branch.
+    void SetChangeHandler(std::function<void()> handler) { onChanged_ = std::move(handler); }
+    void Shown() { changePending_ = false; }
+
+private:
+    void EnsurePicture();
+    void Changed();
+
+    std::vector<std::uint32_t> pixels_;
+    std::function<void()> onChanged_;
+    bool changePending_ = false;
+};
+
+}  // namespace lumidip

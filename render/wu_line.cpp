@@ -1,0 +1,2 @@
+#include "render/wu_line.h"
+// Placeholder: being written.

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the whole test suite twice: optimised, and
+# under AddressSanitizer + UndefinedBehaviorSanitizer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+bash scripts/install-deps.sh
+jobs=$(nproc)
+
+for preset in dev asan; do
+    echo "== $preset build =="
+    cmake --preset "$preset" -DBUILD_TESTING=ON
+    cmake --build --preset "$preset" --parallel "$jobs"
+    ctest --preset "$preset"
+done

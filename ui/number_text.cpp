@@ -1,0 +1,2 @@
+#include "ui/number_text.h"
+// Placeholder: being written.

@@ -14,7 +14,9 @@ struct PlanetPreset {
     double U1;
     double U2;
     double Ratio;
-    double ChordPosition;  // (b + 1) × 400, the impact as the model carries it
+    // b itself, not the chord position (b + 1) × 400: written back in doubles as
+    // position / 400 − 1, 432 gives 0.0800000000000001 instead of 0.08.
+    double Impact;
     double YFactor;
 };
 

@@ -1,0 +1,144 @@
+#include "ui/number_text.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+#include <system_error>
+
+#include "model/error.h"
+#include "ui/utf8.h"
+
+namespace lumidip {
+namespace {
+
+// The exponent takes no further digit once it has reached this, so a digit left over
+// makes the text invalid ("1E5000") while "1E4999" is still read.
+constexpr int ExponentDigitLimit = 500;
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::string_view TakeDigits(std::string_view& rest)
+{
+    std::size_t n = 0;
+    while (n < rest.size() && IsDigit(rest[n])) {
+        ++n;
+    }
+    const std::string_view digits = rest.substr(0, n);
+    rest.remove_prefix(n);
+    return digits;
+}
+
+bool TakeSign(std::string_view& rest)
+{
+    const bool negative = rest.starts_with('-');
+    if (negative || rest.starts_with('+')) {
+        rest.remove_prefix(1);
+    }
+    return negative;
+}
+
+std::string_view TrimSpaces(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The accepted text taken apart: ±Integer.Fraction × 10^Exponent.
+struct NumberParts {
+    bool Negative = false;
+    std::string_view Integer;
+    std::string_view Fraction;
+    int Exponent = 0;
+};
+
+bool Split(std::string_view text, std::string_view separator, NumberParts& parts)
+{
+    std::string_view rest = TrimSpaces(text);
+    parts.Negative = TakeSign(rest);
+    parts.Integer = TakeDigits(rest);
+    const bool hasSeparator = rest.starts_with(separator);
+    if (hasSeparator) {
+        rest.remove_prefix(separator.size());
+        parts.Fraction = TakeDigits(rest);
+    }
+    if (parts.Integer.empty() && !hasSeparator) {
+        return false;
+    }
+    if (rest.starts_with('E') || rest.starts_with('e')) {
+        rest.remove_prefix(1);
+        const bool negative = TakeSign(rest);
+        int exponent = 0;
+        while (!rest.empty() && IsDigit(rest.front()) && exponent < ExponentDigitLimit) {
+            exponent = exponent * 10 + (rest.front() - '0');
+            rest.remove_prefix(1);
+        }
+        parts.Exponent = negative ? -exponent : exponent;
+    }
+    return rest.empty();
+}
+
+// from_chars reports overflow and underflow alike. They differ in the magnitude of the
+// value read: at least 1 cannot underflow, below 1 cannot overflow.
+bool IsOverflow(const NumberParts& parts)
+{
+    long long exponent = parts.Exponent;  // of ±0.d1d2… × 10^exponent with d1 ≠ 0
+    const std::size_t integerStart = parts.Integer.find_first_not_of('0');
+    if (integerStart != std::string_view::npos) {
+        exponent += static_cast<long long>(parts.Integer.size() - integerStart);
+    } else {
+        const std::size_t fractionStart = parts.Fraction.find_first_not_of('0');
+        if (fractionStart == std::string_view::npos) {
+            return false;
+        }
+        exponent -= static_cast<long long>(fractionStart);
+    }
+    return exponent > 0;
+}
+
+}  // namespace
+
+double ParseNumber(std::string_view text, char32_t separator)
+{
+    NumberParts parts;
+    if (!Split(text, Utf8(separator), parts)) {
+        Fail(message::NotAFloat(text));
+    }
+
+    // from_chars rounds correctly and moves the point itself, however long the digits.
+    std::string ascii;
+    ascii.reserve(parts.Integer.size() + parts.Fraction.size() + 10);
+    if (parts.Negative) {
+        ascii += '-';
+    }
+    ascii += parts.Integer.empty() ? "0" : parts.Integer;
+    if (!parts.Fraction.empty()) {
+        ascii += '.';
+        ascii += parts.Fraction;
+    }
+    ascii += 'e';
+    std::array<char, 8> exponent;
+    char* const exponentEnd =
+        std::to_chars(exponent.data(), exponent.data() + exponent.size(), parts.Exponent).ptr;
+    ascii.append(exponent.data(), exponentEnd);
+
+    double value = 0;
+    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        if (IsOverflow(parts)) {
+            Fail(message::Overflow);
+        }
+        return parts.Negative ? -0.0 : 0.0;
+    }
+    if (error != std::errc() || end != ascii.data() + ascii.size()) {
+        Fail(message::NotAFloat(text));
+    }
+    return value;
+}
+
+}  // namespace lumidip

@@ -1,4 +1,13 @@
-int main()
+#include <QApplication>
+
+#include "ui/Unit1.h"
+
+int main(int argc, char* argv[])
 {
-    return 0;
+    QApplication application(argc, argv);
+    // The caption of the error boxes.
+    QApplication::setApplicationDisplayName(QStringLiteral("Lumidip"));
+    lumidip::TForm1 form;
+    form.showMaximized();
+    return QApplication::exec();
 }

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Runs the program on its own X server and uses it as a user would: "zur Simulation",
+# "Kurve berechnen und zeichnen" and "Clipboard" by mouse clicks, then pastes the
+# clipboard from another process and checks it holds the plot picture; "Ende" quits.
+# Usage: clipboard_test.sh <lumidip> <plot_reference>
+set -euo pipefail
+lumidip=$1
+reference=$2
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+    if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
+        kill "$app_pid"
+        wait "$app_pid" || true
+    fi
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# -displayfd picks a free display and reports its number once the server accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+display=$(cat "$work/display")
+export DISPLAY=":$display"
+
+QT_QPA_PLATFORM=xcb LC_ALL=de_DE.UTF-8 "$lumidip" &
+app_pid=$!
+windows=$(timeout 30 xdotool search --sync --onlyvisible --name '^Lumidip$') || { echo "no window named Lumidip"; exit 1; }
+window=${windows%%$'\n'*}
+
+# Clicks the middle of a button: its panel's place in the window plus its place in the
+# panel plus half its size.
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+}
+click $((8 + 784 + 153 / 2)) $((8 + 296 + 41 / 2))   # Button7 "zur Simulation"
+click $((368 + 46 + 235 / 2)) $((516 + 16 + 25 / 2)) # Button1 "Kurve berechnen und zeichnen"
+click $((8 + 224 + 105 / 2)) $((516 + 96 + 25 / 2))  # Button6 "Clipboard"
+
+pasted="$work/pasted.png"
+for _ in $(seq 100); do
+    if xclip -selection clipboard -t image/png -o >"$pasted" 2>/dev/null && [ -s "$pasted" ]; then
+        break
+    fi
+    sleep 0.1
+done
+[ -s "$pasted" ] || { echo "no PNG on the clipboard"; exit 1; }
+"$reference" "$pasted"
+
+click $((8 + 224 + 105 / 2)) $((516 + 136 + 25 / 2)) # Button2 "Ende"
+status=0
+timeout 30 tail --pid="$app_pid" -f /dev/null || { echo "the program did not end"; exit 1; }
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" -eq 0 ] || { echo "the program ended with status $status"; exit 1; }

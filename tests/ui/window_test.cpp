@@ -1,0 +1,812 @@
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "model/error.h"
+#include "model/transit.h"
+#include "render/plot_curve.h"
+#include "render/plot_surface.h"
+#include "render/zoom_scales.h"
+#include "ui/Unit1.h"
+#include "ui/error_box.h"
+#include "ui/plot_image.h"
+
+using lumidip::CurveKind;
+using lumidip::PlotSurface;
+using lumidip::TransitParameters;
+
+namespace {
+
+const TransitParameters DefaultPlanet{0.4378, 0.1538, 0.05574, 0.19};
+
+lumidip::ZoomScales Scales(int yZoom, int xZoom, double yFactor = 1.0)
+{
+    lumidip::ZoomScales scales;
+    scales.SetYFactor(yFactor);
+    scales.SetYZoom(yZoom);
+    scales.SetXZoom(xZoom);
+    return scales;
+}
+
+QImage Copy(const PlotSurface& surface)
+{
+    const auto* bits = reinterpret_cast<const uchar*>(surface.Bits());
+    return QImage(bits, PlotSurface::Width, PlotSurface::Height, PlotSurface::Width * 4, QImage::Format_RGB32).copy();
+}
+
+// The picture the core draws for these curves, without a window.
+QImage CorePicture(const lumidip::ZoomScales& scales, const TransitParameters& parameters,
+                   const std::vector<CurveKind>& kinds)
+{
+    PlotSurface surface;
+    for (CurveKind kind : kinds) {
+        lumidip::PlotCurve(surface, scales, parameters, kind);
+    }
+    return Copy(surface);
+}
+
+QImage White()
+{
+    QImage white(PlotSurface::Width, PlotSurface::Height, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    return white;
+}
+
+QImage Rgb32(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// What the error box showed, if one came up.
+struct Box {
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons Buttons;
+    qsizetype ButtonCount = 0;
+    QString Title;
+    QString Text;
+};
+
+// Closes the first modal box that comes up while it lives, after recording it. It looks
+// at every turn of the event loop, so the box's own loop (inside the handler) finds it.
+class BoxCloser {
+public:
+    BoxCloser()
+    {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            ++count_;
+            seen_ = Box{box->icon(), box->standardButtons(), box->buttons().size(), box->windowTitle(), box->text()};
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+                ok->click();
+            } else {
+                box->reject();
+            }
+        });
+        timer_.start();
+    }
+
+    // What came up before now; the event loop is turned once so that a box shown by a
+    // handler still running cannot be missed.
+    std::optional<Box> Seen()
+    {
+        QCoreApplication::processEvents();
+        return seen_;
+    }
+
+    int Count() const { return count_; }
+
+private:
+    QTimer timer_;
+    std::optional<Box> seen_;
+    int count_ = 0;
+};
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<lumidip::TForm1> form;
+
+    template <typename Control = QWidget>
+    Control& Get(const char* name)
+    {
+        auto* control = form->findChild<Control*>(QLatin1String(name));
+        if (control == nullptr) {
+            qFatal("no control %s of the expected kind", name);
+        }
+        return *control;
+    }
+
+    QLineEdit& Edit(const char* name) { return Get<QLineEdit>(name); }
+    const PlotSurface& Surface() { return Get<lumidip::PlotImage>("Image1").Surface(); }
+    QImage Shown() { return Rgb32(Get("Image1").grab().toImage()); }
+    QImage Picture() { return Get<lumidip::PlotImage>("Image1").Picture(); }
+
+    void Click(const char* name) { QTest::mouseClick(&Get(name), Qt::LeftButton); }
+
+    void SetChecked(const char* name, bool checked)
+    {
+        if (Get<QCheckBox>(name).isChecked() != checked) {
+            Click(name);
+        }
+    }
+
+    // The control on top at a point of the window: a descendant of this panel?
+    bool OnTop(const char* panel, QPoint inWindow)
+    {
+        const QWidget* top = form->childAt(inWindow);
+        return top != nullptr && (top == &Get(panel) || Get(panel).isAncestorOf(top));
+    }
+
+    QStringList TabChainFrom(const char* first, int steps)
+    {
+        Get(first).setFocus();
+        QStringList chain{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            chain << QApplication::focusWidget()->objectName();
+        }
+        return chain;
+    }
+
+    QPoint CentreOf(QScrollBar& bar, QStyle::SubControl part)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(&bar);
+        option.orientation = bar.orientation();
+        option.minimum = bar.minimum();
+        option.maximum = bar.maximum();
+        option.sliderPosition = bar.sliderPosition();
+        option.sliderValue = bar.value();
+        option.singleStep = bar.singleStep();
+        option.pageStep = bar.pageStep();
+        option.upsideDown = bar.invertedAppearance();
+        return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar).center();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QLocale::system().decimalPoint() == QStringLiteral(","),
+                 "the German locale is not in effect: run with LC_ALL=de_DE.UTF-8");
+        // As the program's start-up does: the caption of the error boxes.
+        QApplication::setApplicationDisplayName(QStringLiteral("Lumidip"));
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void init()
+    {
+        form = std::make_unique<lumidip::TForm1>();
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void startUpShowsTheIntroPageOverTheDefaultPlanet()
+    {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Lumidip"));
+        QVERIFY(form->width() >= 1001 && form->height() >= 709);
+        QVERIFY(Get("Panel8").isVisible());
+        for (const char* panel : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel7"}) {
+            QVERIFY2(OnTop("Panel8", Get(panel).geometry().center()), panel);
+        }
+        QCOMPARE(QApplication::focusWidget(), &Get("Button7"));
+        // The intro picture and the icon are compiled in.
+        const QPixmap intro = Get<QLabel>("Image2").pixmap();
+        QCOMPARE(intro.size(), QSize(735, 671));
+        QImage blank(intro.size(), QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        QVERIFY(Rgb32(intro.toImage()) != blank);
+        QVERIFY(!form->windowIcon().pixmap(32, 32).isNull());
+
+        QCOMPARE(Edit("Edit3").text(), QStringLiteral("0,4378"));
+        QCOMPARE(Edit("Edit4").text(), QStringLiteral("0,1538"));
+        QCOMPARE(Edit("Edit5").text(), QStringLiteral("0,05574"));
+        QCOMPARE(Edit("Edit6").text(), QStringLiteral("0,19"));
+        QCOMPARE(Edit("Edit1").text(), QString());
+        QCOMPARE(Edit("Edit2").text(), QString());
+        for (const char* radio : {"RadioButton1", "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6"}) {
+            QVERIFY2(!Get<QRadioButton>(radio).isChecked(), radio);
+        }
+        QVERIFY(Get<QRadioButton>("RadioButton2").isChecked());
+        QVERIFY(Get<QCheckBox>("CheckBox1").isChecked());
+        QVERIFY(!Get<QCheckBox>("CheckBox2").isChecked());
+
+        // Setting up the bars computed the scales but ran no handler: nothing is drawn.
+        QCOMPARE(form->Scales().YScale, 60000.0);
+        QCOMPARE(form->Scales().XScale, 0.55);
+        QCOMPARE(form->Scales().YFactor, 1.0);
+        QCOMPARE(Picture(), White());
+
+        Click("Button7");
+        QVERIFY(!Get("Panel8").isVisible());
+        QVERIFY(OnTop("Panel1", {400, 300}));
+        QCOMPARE(Shown(), White());
+        // The focus moves on as Tab would: to the checked planet, not the first one.
+        QCOMPARE(QApplication::focusWidget(), &Get("RadioButton2"));
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char* name, const char* parent, QRect geometry, const char* text = "") {
+            QTest::newRow(name) << QString::fromLatin1(parent) << geometry << QString::fromUtf8(text);
+        };
+        row("Panel1", "", {8, 8, 750, 500});
+        row("Panel2", "", {766, 8, 225, 257});
+        row("Panel3", "", {8, 516, 353, 185});
+        row("Panel4", "", {766, 272, 225, 236});
+        row("Panel5", "", {368, 516, 329, 185});
+        row("Panel7", "", {704, 516, 289, 185});
+        row("Panel8", "", {8, 8, 985, 693});
+        row("Image1", "Panel1", {0, 0, 750, 500});
+        row("Label6", "Panel2", {64, 16, 87, 16}, "Exoplaneten");
+        row("RadioButton2", "Panel2", {40, 48, 113, 17}, "Toi 1452 b");
+        row("RadioButton3", "Panel2", {40, 80, 113, 17}, "Toi 1468 c");
+        row("RadioButton4", "Panel2", {40, 112, 113, 17}, "Gliese 486 b");
+        row("RadioButton5", "Panel2", {40, 144, 113, 17}, "LHS 1140 b");
+        row("RadioButton6", "Panel2", {40, 176, 121, 17}, "Exoplanet neu");
+        row("Shape1", "Panel2", {8, 208, 209, 1});
+        row("RadioButton1", "Panel2", {40, 224, 113, 17}, "Corot 4b");
+        row("Label8", "Panel3", {22, 17, 51, 16}, "y-zoom");
+        row("ScrollBar1", "Panel3", {24, 37, 161, 12});
+        row("Label7", "Panel3", {21, 65, 52, 16}, "x-Zoom");
+        row("ScrollBar2", "Panel3", {24, 85, 161, 12});
+        row("Button4", "Panel3", {224, 16, 105, 25}, "Löschen");
+        row("Button5", "Panel3", {224, 56, 105, 25}, "Info");
+        row("Button6", "Panel3", {224, 96, 105, 25}, "Clipboard");
+        row("Button2", "Panel3", {224, 136, 105, 25}, "Ende");
+        row("Label9", "Panel4", {56, 8, 136, 16}, "Parameter-Eingabe");
+        row("Label1", "Panel4", {16, 47, 95, 16}, "Limb-Coeff u1");
+        row("Edit3", "Panel4", {120, 41, 81, 24}, "0,4378");
+        row("Label2", "Panel4", {16, 95, 95, 16}, "Limb-Coeff u2");
+        row("Edit4", "Panel4", {120, 89, 81, 24}, "0,1538");
+        row("Label3", "Panel4", {16, 143, 96, 16}, "Ratio (Rp/Rs)");
+        row("Edit5", "Panel4", {120, 137, 81, 24}, "0,05574");
+        row("Label4", "Panel4", {16, 191, 60, 16}, "Impact b");
+        row("Edit6", "Panel4", {120, 185, 81, 24}, "0,19");
+        row("Button1", "Panel5", {46, 16, 235, 25}, "Kurve berechnen und zeichnen");
+        row("Label5", "Panel5", {207, 65, 102, 16}, "Helligkeitsverlust");
+        row("CheckBox1", "Panel5", {16, 88, 161, 17}, "mit Randverdunkelung");
+        row("Edit1", "Panel5", {227, 85, 62, 22});
+        row("CheckBox2", "Panel5", {16, 128, 169, 17}, "ohne Randverdunkelung");
+        row("Edit2", "Panel5", {227, 125, 62, 22});
+        row("Label13", "Panel7", {160, 168, 119, 13}, "© 2026 Lumidip-Team");
+        row("Image2", "Panel8", {10, 10, 735, 671});
+        row("Button7", "Panel8", {784, 296, 153, 41}, "zur Simulation");
+        row("Label14", "Panel8", {856, 664, 119, 13}, "© 2026 Lumidip-Team");
+    }
+
+    void layout()
+    {
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        const QWidget& control = Get(QTest::currentDataTag());
+        const QWidget* expectedParent = parent.isEmpty() ? form.get() : &Get(parent.toLatin1().constData());
+        QCOMPARE(control.parentWidget(), expectedParent);
+        QCOMPARE(control.geometry(), geometry);
+        QString shown;
+        if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+            shown = label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+            shown = button->text();
+        } else if (const auto* field = qobject_cast<const QLineEdit*>(&control)) {
+            shown = field->text();
+        }
+        QCOMPARE(shown, text);
+    }
+
+    // The panels lie in creation order, Panel1 at the bottom and the intro page on top.
+    void panelsStackInCreationOrder()
+    {
+        QStringList panels;
+        for (const QObject* child : form->children()) {
+            if (child->objectName().startsWith(QLatin1String("Panel"))) {
+                panels << child->objectName();
+            }
+        }
+        QCOMPARE(panels, (QStringList{"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel7", "Panel8"}));
+    }
+
+    void coloursAndFonts_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QPalette::ColorRole>("role");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<int>("pixels");
+        const QColor panel(91, 91, 91);
+        const QColor white(Qt::white);
+        const QColor black(Qt::black);
+        const auto row = [](const char* tag, const char* control, QPalette::ColorRole role, QColor colour, bool bold,
+                            int pixels) {
+            QTest::newRow(tag) << QString::fromLatin1(control) << role << colour << bold << pixels;
+        };
+        row("window background", "", QPalette::Window, QColor(60, 60, 60), true, 13);
+        row("plot panel white", "Panel1", QPalette::Window, white, true, 13);
+        row("planet panel", "Panel2", QPalette::Window, panel, true, 13);
+        row("intro page", "Panel8", QPalette::Window, panel, true, 13);
+        row("planet inherits white bold", "RadioButton6", QPalette::WindowText, white, true, 13);
+        row("planet heading inherits white bold", "Label6", QPalette::WindowText, white, true, 13);
+        row("white bold label", "Label9", QPalette::WindowText, white, true, 13);
+        row("white regular label", "Label5", QPalette::WindowText, white, false, 13);
+        row("white regular check box", "CheckBox2", QPalette::WindowText, white, false, 13);
+        row("credit 11 px regular", "Label14", QPalette::WindowText, white, false, 11);
+        row("button black bold", "Button1", QPalette::ButtonText, black, true, 13);
+        row("field black bold", "Edit3", QPalette::Text, black, true, 13);
+        row("field white", "Edit3", QPalette::Base, white, true, 13);
+        row("result field white", "Edit2", QPalette::Base, white, true, 13);
+        row("rule white", "Shape1", QPalette::Window, white, true, 13);
+    }
+
+    void coloursAndFonts()
+    {
+        QFETCH(QString, control);
+        QFETCH(QPalette::ColorRole, role);
+        QFETCH(QColor, colour);
+        QFETCH(bool, bold);
+        QFETCH(int, pixels);
+        const QWidget& widget = control.isEmpty() ? *form : Get(control.toLatin1().constData());
+        QCOMPARE(widget.palette().color(role), colour);
+        QCOMPARE(widget.font().bold(), bold);
+        QCOMPARE(widget.font().pixelSize(), pixels);
+        // Not DejaVu Sans, whose wider texts would not fit the designer's sizes.
+        const QString family = QFontInfo(widget.font()).family();
+        QVERIFY2(family == QLatin1String("MS Sans Serif") || family == QLatin1String("Liberation Sans"),
+                 qPrintable(family));
+    }
+
+    void panelsHaveARaisedBevelExceptThePlotPanel()
+    {
+        QCOMPARE(Get<QFrame>("Panel1").frameShape(), QFrame::NoFrame);
+        for (const char* panel : {"Panel2", "Panel3", "Panel4", "Panel5", "Panel7", "Panel8"}) {
+            const QFrame& frame = Get<QFrame>(panel);
+            QVERIFY2(frame.frameShape() == QFrame::Panel && frame.frameShadow() == QFrame::Raised, panel);
+            QCOMPARE(frame.lineWidth(), 1);
+        }
+    }
+
+    void labelsAreTheBuddiesOfTheirFields()
+    {
+        const std::pair<const char*, const char*> pairs[] = {
+            {"Label1", "Edit3"},      {"Label2", "Edit4"}, {"Label3", "Edit5"}, {"Label4", "Edit6"},
+            {"Label8", "ScrollBar1"}, {"Label7", "ScrollBar2"}, {"Label5", "Edit1"},
+        };
+        for (const auto& [label, field] : pairs) {
+            QVERIFY2(Get<QLabel>(label).buddy() == &Get(field), label);
+        }
+    }
+
+    void resultFieldsAreReadOnlyAndParameterFieldsEditable()
+    {
+        for (const char* field : {"Edit1", "Edit2"}) {
+            QVERIFY2(Edit(field).isReadOnly(), field);
+        }
+        for (const char* field : {"Edit3", "Edit4", "Edit5", "Edit6"}) {
+            QVERIFY2(!Edit(field).isReadOnly(), field);
+        }
+    }
+
+    // The tab numbers order the controls within their panel; the panels follow in the
+    // order Panel1 … Panel8, and the chain closes. The planets are one stop, at the
+    // checked one, and the arrow keys move within them.
+    void tabOrder()
+    {
+        const QStringList chain = TabChainFrom("RadioButton2", 17);
+        QCOMPARE(chain, (QStringList{"RadioButton2", "Button2", "Button6", "Button5", "ScrollBar1", "ScrollBar2",
+                                     "Button4", "Edit3", "Edit4", "Edit5", "Edit6", "Button1", "Edit1", "CheckBox1",
+                                     "CheckBox2", "Edit2", "Button7", "RadioButton2"}));
+    }
+
+    void zoomBarsHoldTheirRanges()
+    {
+        const QScrollBar& y = Get<QScrollBar>("ScrollBar1");
+        const QScrollBar& x = Get<QScrollBar>("ScrollBar2");
+        QCOMPARE((QList<int>{y.minimum(), y.maximum(), y.value()}), (QList<int>{20, 300, 60}));
+        QCOMPARE((QList<int>{x.minimum(), x.maximum(), x.value()}), (QList<int>{20, 90, 55}));
+        for (const QScrollBar* bar : {&y, &x}) {
+            QCOMPARE(bar->orientation(), Qt::Horizontal);
+            QCOMPARE(bar->singleStep(), 1);
+            QCOMPARE(bar->pageStep(), 1);
+            QVERIFY(bar->hasTracking());
+        }
+    }
+
+    void compute_data()
+    {
+        QTest::addColumn<bool>("limbDarkened");
+        QTest::addColumn<bool>("uniform");
+        QTest::addColumn<QString>("limbDarkenedLoss");
+        QTest::addColumn<QString>("uniformLoss");
+        QTest::newRow("limb-darkened only") << true << false << "0,372 %" << "";
+        QTest::newRow("both") << true << true << "0,372 %" << "0,311 %";
+        QTest::newRow("uniform only") << false << true << "" << "0,311 %";
+    }
+
+    void compute()
+    {
+        QFETCH(bool, limbDarkened);
+        QFETCH(bool, uniform);
+        QFETCH(QString, limbDarkenedLoss);
+        QFETCH(QString, uniformLoss);
+        Click("Button7");
+        SetChecked("CheckBox1", limbDarkened);
+        SetChecked("CheckBox2", uniform);
+        Click("Button1");
+        QCOMPARE(Edit("Edit1").text(), limbDarkenedLoss);
+        QCOMPARE(Edit("Edit2").text(), uniformLoss);
+
+        std::vector<CurveKind> kinds;
+        if (limbDarkened) {
+            kinds.push_back(CurveKind::LimbDarkened);
+        }
+        if (uniform) {
+            kinds.push_back(CurveKind::Uniform);
+        }
+        const QImage expected = CorePicture(Scales(60, 55), DefaultPlanet, kinds);
+        QCOMPARE(Picture(), expected);
+        QCOMPARE(Shown(), expected);
+    }
+
+    // A result field is written by its own branch only; the plot area stays empty.
+    void computeWithNeitherBoxDrawsNothingAndKeepsTheResults()
+    {
+        Click("Button7");
+        Click("Button1");
+        SetChecked("CheckBox1", false);
+        Click("Button1");
+        QVERIFY(Surface().Empty());
+        QCOMPARE(Edit("Edit1").text(), QStringLiteral("0,372 %"));
+        // The empty area shows the white panel behind it.
+        QCOMPARE(Rgb32(Get("Panel1").grab().toImage()), White());
+    }
+
+    void parseErrorShowsTheBoxAfterClearingThePlot()
+    {
+        Click("Button7");
+        SetChecked("CheckBox2", true);
+        Click("Button1");
+        Edit("Edit5").setText(QStringLiteral("abc"));
+        BoxCloser closer;
+        Click("Button1");
+        const std::optional<Box> box = closer.Seen();
+        QVERIFY(box);
+        QCOMPARE(box->Text, QStringLiteral("'abc' ist kein gültiger Gleitkommawert."));
+        QCOMPARE(box->Icon, QMessageBox::Critical);
+        QCOMPARE(box->Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(box->ButtonCount, 1);
+        QCOMPARE(box->Title, QStringLiteral("Lumidip"));
+        QVERIFY(Surface().Empty());
+        QCOMPARE(Edit("Edit1").text(), QStringLiteral("0,372 %"));
+        QCOMPARE(Edit("Edit2").text(), QStringLiteral("0,311 %"));
+    }
+
+    // N = 0 stops the limb-darkened curve at the first step on the disk: the segments
+    // before it stay, and the uniform branch does not run although its box is ticked.
+    void arithmeticErrorKeepsTheSegmentsDrawnBeforeIt()
+    {
+        Click("Button7");
+        Click("Button1");
+        Edit("Edit3").setText(QStringLiteral("3"));
+        Edit("Edit4").setText(QStringLiteral("0"));
+        SetChecked("CheckBox2", true);
+        BoxCloser closer;
+        Click("Button1");
+        const std::optional<Box> box = closer.Seen();
+        QVERIFY(box);
+        QCOMPARE(box->Text, QStringLiteral("Gleitkommadivision durch Null."));
+        QCOMPARE(Edit("Edit1").text(), QStringLiteral("0,372 %"));
+        QCOMPARE(Edit("Edit2").text(), QString());
+
+        PlotSurface expected;
+        const TransitParameters parameters{3, 0, 0.05574, 0.19};
+        QVERIFY_THROWS_EXCEPTION(lumidip::Error,
+                                 lumidip::PlotCurve(expected, Scales(60, 55), parameters, CurveKind::LimbDarkened));
+        QVERIFY(Copy(expected) != White());
+        QCOMPARE(Picture(), Copy(expected));
+    }
+
+    void uniformCurveDoesNotReadTheLimbDarkeningFields()
+    {
+        Click("Button7");
+        SetChecked("CheckBox1", false);
+        SetChecked("CheckBox2", true);
+        Edit("Edit3").setText(QStringLiteral("xyz"));
+        BoxCloser closer;
+        Click("Button1");
+        QVERIFY(!closer.Seen());
+        QCOMPARE(Edit("Edit2").text(), QStringLiteral("0,311 %"));
+        QCOMPARE(Picture(), CorePicture(Scales(60, 55), DefaultPlanet, {CurveKind::Uniform}));
+    }
+
+    void presetFillsTheFieldsAndEmptiesTheResults_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<double>("yScale");
+        QTest::newRow("RadioButton1") << QStringList{"0,3695", "0,2774", "0,103863", "0,08"} << 6000.0;
+        QTest::newRow("RadioButton2") << QStringList{"0,4378", "0,1538", "0,05574", "0,19"} << 60000.0;
+        QTest::newRow("RadioButton3") << QStringList{"0,58", "1E-5", "0,055", "0,6"} << 60000.0;
+        QTest::newRow("RadioButton4") << QStringList{"0,28689", "0,46809", "0,03632", "0,21"} << 60000.0;
+        QTest::newRow("RadioButton5") << QStringList{"0,231", "0,517", "0,0713", "0,183"} << 60000.0;
+        QTest::newRow("RadioButton6") << QStringList{"0", "0", "0", "0"} << 60000.0;
+    }
+
+    // Choosing a planet neither clears nor redraws the curves already shown.
+    void presetFillsTheFieldsAndEmptiesTheResults()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(double, yScale);
+        const char* radio = QTest::currentDataTag();
+        Click("Button7");
+        // From another planet than the row's: a click on the checked one does nothing.
+        if (QByteArray(radio) != "RadioButton1") {
+            Click("RadioButton1");
+        }
+        SetChecked("CheckBox2", true);
+        Click("Button1");
+        const QImage curves = Picture();
+        Click(radio);
+        for (const QRadioButton* planet : Get("Panel2").findChildren<QRadioButton*>()) {
+            QCOMPARE(planet->isChecked(), planet->objectName() == QLatin1String(radio));
+        }
+        QCOMPARE((QStringList{Edit("Edit3").text(), Edit("Edit4").text(), Edit("Edit5").text(), Edit("Edit6").text()}),
+                 texts);
+        QCOMPARE(Edit("Edit1").text(), QString());
+        QCOMPARE(Edit("Edit2").text(), QString());
+        QCOMPARE(form->Scales().YScale, yScale);
+        QCOMPARE(form->Scales().XScale, 0.55);
+        QCOMPARE(Picture(), curves);
+    }
+
+    void clickOnTheCheckedPlanetKeepsFieldsEditedByHand()
+    {
+        Click("Button7");
+        Edit("Edit3").setText(QStringLiteral("0,5"));
+        Click("RadioButton2");
+        QVERIFY(Get<QRadioButton>("RadioButton2").isChecked());
+        QCOMPARE(Edit("Edit3").text(), QStringLiteral("0,5"));
+    }
+
+    void planetChosenByKeyboard()
+    {
+        Click("Button7");
+        Get("RadioButton2").setFocus();
+        QTest::keyClick(&Get("RadioButton2"), Qt::Key_Down);
+        QVERIFY(Get<QRadioButton>("RadioButton3").isChecked());
+        QCOMPARE(Edit("Edit4").text(), QStringLiteral("1E-5"));
+    }
+
+    void corotFactorStaysWhenTheYZoomMoves()
+    {
+        Click("Button7");
+        Click("RadioButton1");
+        QCOMPARE(form->Scales().YScale, 6000.0);
+        Get<QScrollBar>("ScrollBar1").setValue(61);
+        QCOMPARE(form->Scales().YScale, 6100.0);
+        QCOMPARE(Edit("Edit1").text(), QStringLiteral("1,297 %"));
+        const TransitParameters corot{0.3695, 0.2774, 0.103863, 0.08};
+        QCOMPARE(Picture(), CorePicture(Scales(61, 55, 0.1), corot, {CurveKind::LimbDarkened}));
+    }
+
+    void zoomBarKeys_data()
+    {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("value");
+        QTest::newRow("y Right") << "ScrollBar1" << int(Qt::Key_Right) << 61;
+        QTest::newRow("y Left") << "ScrollBar1" << int(Qt::Key_Left) << 59;
+        QTest::newRow("y Home") << "ScrollBar1" << int(Qt::Key_Home) << 20;
+        QTest::newRow("y End") << "ScrollBar1" << int(Qt::Key_End) << 300;
+        QTest::newRow("x Right") << "ScrollBar2" << int(Qt::Key_Right) << 56;
+        QTest::newRow("x End") << "ScrollBar2" << int(Qt::Key_End) << 90;
+    }
+
+    // Every change of a bar's position stores its scale and redraws the whole plot.
+    void zoomBarKeys()
+    {
+        QFETCH(QString, bar);
+        QFETCH(int, key);
+        QFETCH(int, value);
+        Click("Button7");
+        QScrollBar& scrollBar = Get<QScrollBar>(bar.toLatin1().constData());
+        scrollBar.setFocus();
+        QVERIFY(scrollBar.hasFocus());
+        QTest::keyClick(&scrollBar, Qt::Key(key));
+        QCOMPARE(scrollBar.value(), value);
+        const bool y = bar == QLatin1String("ScrollBar1");
+        const lumidip::ZoomScales scales = y ? Scales(value, 55) : Scales(60, value);
+        QCOMPARE(form->Scales().YScale, scales.YScale);
+        QCOMPARE(form->Scales().XScale, scales.XScale);
+        QCOMPARE(Edit("Edit1").text(), QStringLiteral("0,372 %"));
+        QCOMPARE(Picture(), CorePicture(scales, DefaultPlanet, {CurveKind::LimbDarkened}));
+    }
+
+    void zoomBarMouse_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<int>("value");
+        QTest::newRow("right arrow") << int(QStyle::SC_ScrollBarAddLine) << 61;
+        QTest::newRow("left arrow") << int(QStyle::SC_ScrollBarSubLine) << 59;
+        QTest::newRow("trough right of the thumb") << int(QStyle::SC_ScrollBarAddPage) << 61;
+        QTest::newRow("trough left of the thumb") << int(QStyle::SC_ScrollBarSubPage) << 59;
+    }
+
+    void zoomBarMouse()
+    {
+        QFETCH(int, part);
+        QFETCH(int, value);
+        Click("Button7");
+        QScrollBar& bar = Get<QScrollBar>("ScrollBar1");
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, CentreOf(bar, QStyle::SubControl(part)));
+        QCOMPARE(bar.value(), value);
+        QCOMPARE(form->Scales().YScale, value * 1000.0);
+        QVERIFY(!Surface().Empty());
+    }
+
+    // The thumb redraws at every position it passes, not only where it is let go.
+    void draggingTheThumbRedrawsOnTheWay()
+    {
+        Click("Button7");
+        QScrollBar& bar = Get<QScrollBar>("ScrollBar1");
+        const QPoint thumb = CentreOf(bar, QStyle::SC_ScrollBarSlider);
+        QTest::mousePress(&bar, Qt::LeftButton, {}, thumb);
+        QTest::mouseMove(&bar, thumb + QPoint(20, 0));
+        QVERIFY(bar.isSliderDown());
+        QVERIFY(bar.value() > 60);
+        QCOMPARE(form->Scales().YScale, bar.value() * 1000.0);
+        QCOMPARE(Picture(), CorePicture(Scales(bar.value(), 55), DefaultPlanet, {CurveKind::LimbDarkened}));
+        QTest::mouseRelease(&bar, Qt::LeftButton, {}, thumb + QPoint(20, 0));
+    }
+
+    // A failing redraw has stored the new scale already.
+    void zoomChangeThatFailsKeepsItsScale()
+    {
+        Click("Button7");
+        Edit("Edit6").setText(QStringLiteral("1E400"));
+        BoxCloser closer;
+        Get<QScrollBar>("ScrollBar2").setValue(70);
+        const std::optional<Box> box = closer.Seen();
+        QVERIFY(box);
+        QCOMPARE(box->Text, QStringLiteral("Gleitkommaüberlauf."));
+        QCOMPARE(form->Scales().XScale, 0.7);
+        QVERIFY(Surface().Empty());
+    }
+
+    void pressHeldWhenTheRedrawFails_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<QPoint>("drag");
+        QTest::newRow("arrow") << int(QStyle::SC_ScrollBarAddLine) << QPoint();
+        QTest::newRow("thumb") << int(QStyle::SC_ScrollBarSlider) << QPoint(20, 0);
+    }
+
+    // The box takes the mouse, so the bar never sees the button go up: its arrow must
+    // not go on repeating behind the box, nor its thumb follow the mouse afterwards,
+    // raising one box after another.
+    void pressHeldWhenTheRedrawFails()
+    {
+        QFETCH(int, part);
+        QFETCH(QPoint, drag);
+        Click("Button7");
+        Edit("Edit3").setText(QStringLiteral("3"));
+        Edit("Edit4").setText(QStringLiteral("0"));
+        QScrollBar& bar = Get<QScrollBar>("ScrollBar1");
+        const QPoint pressed = CentreOf(bar, QStyle::SubControl(part));
+        BoxCloser closer;
+        QTest::mousePress(&bar, Qt::LeftButton, {}, pressed);
+        if (!drag.isNull()) {
+            QTest::mouseMove(&bar, pressed + drag);
+        }
+        QTest::qWait(1000);
+        QTest::mouseMove(&bar, pressed + 2 * drag);
+        QCOMPARE(closer.Count(), 1);
+        QVERIFY(bar.value() > 60);
+        QCOMPARE(form->Scales().YScale, bar.value() * 1000.0);
+        QVERIFY(!bar.isSliderDown());
+    }
+
+    void clipboardAfterClearingIsEmpty()
+    {
+        QClipboard* clipboard = QApplication::clipboard();
+        clipboard->setText(QStringLiteral("vorher"));
+        Click("Button7");
+        Click("Button1");
+        Click("Button4");
+        QVERIFY(Surface().Empty());
+        QCOMPARE(Edit("Edit1").text(), QStringLiteral("0,372 %"));
+        Click("Button6");
+        const QMimeData* data = clipboard->mimeData();
+        QVERIFY(data == nullptr || data->formats().isEmpty());
+        QVERIFY(clipboard->image().isNull());
+    }
+
+    void clipboardHoldsThePicture()
+    {
+        Click("Button7");
+        SetChecked("CheckBox2", true);
+        Click("Button1");
+        Click("Button6");
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        QVERIFY(data != nullptr && data->hasImage());
+        const QImage expected =
+            CorePicture(Scales(60, 55), DefaultPlanet, {CurveKind::LimbDarkened, CurveKind::Uniform});
+        QCOMPARE(Rgb32(QApplication::clipboard()->image()), expected);
+    }
+
+    void infoAndBackToTheSimulationLeaveThePlot()
+    {
+        Click("Button7");
+        Click("Button1");
+        const QImage curves = Picture();
+        Click("Button5");
+        QVERIFY(Get("Panel8").isVisible());
+        QVERIFY(OnTop("Panel8", {400, 300}));
+        QCOMPARE(QApplication::focusWidget(), &Get("Button7"));
+        Click("Button7");
+        QVERIFY(!Get("Panel8").isVisible());
+        QVERIFY(OnTop("Panel1", {400, 300}));
+        QCOMPARE(Picture(), curves);
+        QCOMPARE(Shown(), curves);
+        QCOMPARE(Edit("Edit1").text(), QStringLiteral("0,372 %"));
+    }
+
+    void endClosesTheWindow()
+    {
+        Click("Button7");
+        Click("Button2");
+        QVERIFY(!form->isVisible());
+    }
+
+    void fullStop_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Gleitkommaüberlauf" << "Gleitkommaüberlauf.";
+        QTest::newRow("full stop") << "Fertig." << "Fertig.";
+        QTest::newRow("sorts before the full stop") << "Fertig!" << "Fertig!";
+        QTest::newRow("empty") << "" << "";
+        // Outside the basic plane: the last UTF-16 unit is a low surrogate.
+        QTest::newRow("supplementary character") << "Stern \U0001F31F" << "Stern \U0001F31F.";
+    }
+
+    void fullStop()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(lumidip::WithFullStop(message), shown);
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"

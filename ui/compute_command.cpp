@@ -1,0 +1,31 @@
+#include "ui/compute_command.h"
+
+#include "model/transit.h"
+#include "render/plot_curve.h"
+#include "ui/number_text.h"
+
+namespace lumidip {
+
+void ComputeAndDraw(PlotSurface& surface, const ZoomScales& scales, CommandFields& fields, char32_t separator)
+{
+    surface.ClearPlot();
+    if (fields.LimbDarkened) {
+        TransitParameters parameters;
+        parameters.U1 = ParseNumber(fields.U1, separator);
+        parameters.U2 = ParseNumber(fields.U2, separator);
+        parameters.Ratio = ParseNumber(fields.Ratio, separator);
+        parameters.Impact = ParseNumber(fields.Impact, separator);
+        const double minimum = PlotCurve(surface, scales, parameters, CurveKind::LimbDarkened);
+        fields.LimbDarkenedLoss = FormatReadout(LimbDarkenedLoss(minimum), separator);
+    }
+    if (fields.Uniform) {
+        // u1 and u2 are not read: the uniform disk has no limb darkening.
+        TransitParameters parameters;
+        parameters.Ratio = ParseNumber(fields.Ratio, separator);
+        parameters.Impact = ParseNumber(fields.Impact, separator);
+        PlotCurve(surface, scales, parameters, CurveKind::Uniform);
+        fields.UniformLoss = FormatReadout(UniformLoss(parameters.Ratio), separator);
+    }
+}
+
+}  // namespace lumidip

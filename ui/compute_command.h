@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "render/plot_surface.h"
+#include "render/zoom_scales.h"
+
+namespace lumidip {
+
+// What one compute-and-draw command reads from the window and writes back to it.
+struct CommandFields {
+    std::string U1;      // Edit3
+    std::string U2;      // Edit4
+    std::string Ratio;   // Edit5
+    std::string Impact;  // Edit6
+    bool LimbDarkened = true;  // CheckBox1 "mit Randverdunkelung"
+    bool Uniform = false;      // CheckBox2 "ohne Randverdunkelung"
+    std::string LimbDarkenedLoss;  // Edit1
+    std::string UniformLoss;       // Edit2
+};
+
+// Clears the plot, then for each ticked box parses the fields that curve needs, draws it
+// and writes its readout. A failure propagates at once: the plot keeps what was drawn,
+// the failing branch's readout keeps its old text, and a later branch does not run, so
+// the caller writes the readouts back on every exit, the throwing one included.
+void ComputeAndDraw(PlotSurface& surface, const ZoomScales& scales, CommandFields& fields, char32_t separator);
+
+}  // namespace lumidip

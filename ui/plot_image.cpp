@@ -1,0 +1,41 @@
+#include "ui/plot_image.h"
+
+#include <QPainter>
+
+namespace lumidip {
+namespace {
+
+// The surface's pixels seen as an image, without copying them.
+QImage View(const PlotSurface& surface)
+{
+    const auto* bits = reinterpret_cast<const uchar*>(surface.Bits());
+    if (bits == nullptr) {
+        return {};
+    }
+    return QImage(bits, PlotSurface::Width, PlotSurface::Height, PlotSurface::Width * 4, QImage::Format_RGB32);
+}
+
+}  // namespace
+
+PlotImage::PlotImage(QWidget* parent) : QWidget(parent)
+{
+    // Drawing a curve changes thousands of pixels; update() folds the repaints into one
+    // after the handler has finished.
+    surface_.SetChangeHandler([this] { update(); });
+}
+
+QImage PlotImage::Picture() const
+{
+    return View(surface_).copy();
+}
+
+void PlotImage::paintEvent(QPaintEvent*)
+{
+    const QImage picture = View(surface_);
+    if (!picture.isNull()) {
+        QPainter(this).drawImage(0, 0, picture);
+    }
+    surface_.Shown();
+}
+
+}  // namespace lumidip

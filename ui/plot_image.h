@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "render/plot_surface.h"
+
+namespace lumidip {
+
+// The plot area's image control: it owns the picture and shows it unscaled from the
+// top-left. While the area is empty it paints nothing, so the white panel behind it shows.
+class PlotImage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PlotImage(QWidget* parent);
+
+    PlotSurface& Surface() { return surface_; }
+    const PlotSurface& Surface() const { return surface_; }
+
+    // A copy of the picture, or a null image while the area is empty.
+    QImage Picture() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    PlotSurface surface_;
+};
+
+}  // namespace lumidip

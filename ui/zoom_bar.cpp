@@ -1,0 +1,20 @@
+#include "ui/zoom_bar.h"
+
+#include <QMouseEvent>
+
+namespace lumidip {
+
+ZoomBar::ZoomBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setInvertedControls(false);
+}
+
+void ZoomBar::EndPress()
+{
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), mapToGlobal(QPointF()), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    mouseReleaseEvent(&release);
+}
+
+}  // namespace lumidip

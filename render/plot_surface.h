@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -33,8 +34,28 @@ public:
     bool Empty() const { return pixels_.empty(); }
 
     // Outside 0 ≤ x < 750, 0 ≤ y < 500 a read gives white and a write has no effect.
-    Rgb Pixel(std::int32_t x, std::int32_t y);
-    void SetPixel(std::int32_t x, std::int32_t y, Rgb colour);
+    // Inline: a drawing command makes some ten thousand of them.
+    Rgb Pixel(std::int32_t x, std::int32_t y)
+    {
+        EnsurePicture();
+        if (!Inside(x, y)) {
+            return White;
+        }
+        const std::uint32_t word = pixels_[Offset(x, y)];
+        return Rgb{static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
+                   static_cast<std::uint8_t>(word)};
+    }
+    void SetPixel(std::int32_t x, std::int32_t y, Rgb colour)
+    {
+        EnsurePicture();
+        if (!Inside(x, y)) {
+            return;
+        }
+        pixels_[Offset(x, y)] = Pack(colour);
+        if (!changePending_) {
+            Changed();
+        }
+    }
 
     // Row-major 0xFFRRGGBB words (the layout of QImage::Format_RGB32), or nullptr when
     // empty, so the window can show the picture without copying it.
@@ -46,7 +67,25 @@ public:
     void Shown() { changePending_ = false; }
 
 private:
-    void EnsurePicture();
+    static constexpr std::uint32_t Pack(Rgb c)
+    {
+        return 0xFF000000u | (std::uint32_t{c.Red} << 16) | (std::uint32_t{c.Green} << 8) | c.Blue;
+    }
+    static constexpr bool Inside(std::int32_t x, std::int32_t y)
+    {
+        return x >= 0 && x < Width && y >= 0 && y < Height;
+    }
+    static constexpr std::size_t Offset(std::int32_t x, std::int32_t y)
+    {
+        return static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(x);
+    }
+    void EnsurePicture()
+    {
+        if (pixels_.empty()) {
+            CreatePicture();
+        }
+    }
+    void CreatePicture();
     void Changed();
 
     std::vector<std::uint32_t> pixels_;

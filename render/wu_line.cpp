@@ -1,2 +1,168 @@
 #include "render/wu_line.h"
-// Placeholder: being written.
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include "model/error.h"
+#include "render/repeated_sum.h"
+
+namespace lumidip {
+namespace {
+
+// 2^63 is a power of two, so both comparisons are exact; the largest double below it
+// is 2^63 − 1024, and no double lies between −2^63 − 2048 and −2^63.
+constexpr double Int64Limit = 0x1p63;
+
+std::int64_t ToInt64(double integral)
+{
+    if (!(integral >= -Int64Limit && integral < Int64Limit)) {
+        Fail(message::InvalidOperation);
+    }
+    return static_cast<std::int64_t>(integral);
+}
+
+// Halves to even: the default rounding mode.
+std::int64_t RoundToInt64(double v)
+{
+    return ToInt64(std::rint(v));
+}
+
+std::int64_t FloorToInt64(double v)
+{
+    const std::int64_t truncated = ToInt64(std::trunc(v));
+    // Only values below 2^52 have a fractional part, so the subtraction cannot overflow.
+    return Frac(v) < 0 ? truncated - 1 : truncated;
+}
+
+std::uint8_t Mix(std::uint8_t old, std::uint8_t line, double c)
+{
+    // The conversion to the unsigned byte keeps the low 8 bits, also of a negative value.
+    return static_cast<std::uint8_t>(RoundToInt64(old * (1 - c) + line * c));
+}
+
+bool IsGrey(Rgb colour)
+{
+    return colour.Red == colour.Green && colour.Green == colour.Blue;
+}
+
+// Pixel() would do, but once there is a picture it costs more than the rest of a blend,
+// and the words of Bits() hold the same colours.
+Rgb Read(PlotSurface& surface, std::int32_t column, std::int32_t row)
+{
+    if (surface.Empty()) {
+        return surface.Pixel(column, row);  // creates the white picture
+    }
+    const std::uint32_t word = surface.Bits()[static_cast<std::size_t>(row) * PlotSurface::Width + column];
+    return Rgb{static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
+               static_cast<std::uint8_t>(word)};
+}
+
+bool OnSurface(std::int64_t x, std::int64_t y)
+{
+    return x >= 0 && x < PlotSurface::Width && y >= 0 && y < PlotSurface::Height;
+}
+
+}  // namespace
+
+double Frac(double v)
+{
+    return v - std::trunc(v);
+}
+
+double RFPart(double v)
+{
+    return 1 - Frac(v);
+}
+
+void BlendPixel(PlotSurface& surface, bool steep, Rgb colour, std::int64_t a, std::int64_t b, double c)
+{
+    const std::int64_t x = steep ? b : a;
+    const std::int64_t y = steep ? a : b;
+    if (!OnSurface(x, y)) {
+        return;
+    }
+    const auto column = static_cast<std::int32_t>(x);
+    const auto row = static_cast<std::int32_t>(y);
+    const Rgb old = Read(surface, column, row);
+    // Black and grey lines on white keep every pixel grey, so one channel usually decides
+    // all three.
+    if (IsGrey(old) && IsGrey(colour)) {
+        const std::uint8_t grey = Mix(old.Red, colour.Red, c);
+        surface.SetPixel(column, row, Rgb{grey, grey, grey});
+        return;
+    }
+    surface.SetPixel(column, row, Rgb{Mix(old.Red, colour.Red, c), Mix(old.Green, colour.Green, c),
+                                      Mix(old.Blue, colour.Blue, c)});
+}
+
+void DrawWuLine(PlotSurface& surface, Rgb colour, double x0, double y0, double x1, double y1)
+{
+    double dx = x1 - x0;
+    double dy = y1 - y0;
+    if (std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1) &&
+        !(std::isfinite(dx) && std::isfinite(dy))) {
+        Fail(message::Overflow);
+    }
+    const bool steep = std::abs(dx) < std::abs(dy);
+    if (steep) {
+        std::swap(x0, y0);
+        std::swap(x1, y1);
+        std::swap(dx, dy);
+    }
+    if (!(x1 >= x0)) {  // a NaN exchanges them too
+        std::swap(x0, x1);
+        std::swap(y0, y1);
+    }
+    if (dx == 0) {
+        dx = 0.00001;
+    }
+    const double gradient = dy / dx;
+    const auto blend = [&](std::int64_t a, std::int64_t b, double c) { BlendPixel(surface, steep, colour, a, b, c); };
+
+    const double xe1 = std::rint(x0);
+    const std::int64_t xp1 = ToInt64(xe1);
+    const double ye1 = y0 + gradient * (xe1 - x0);
+    const double gap1 = RFPart(x0 + 0.5);
+    const std::int64_t yp1 = FloorToInt64(ye1);
+    // The first blend reads a pixel, and after ClearPlot that creates the white picture
+    // even where the pixel lies off the surface and the blend itself is skipped.
+    if (surface.Empty()) {
+        surface.Pixel(0, 0);
+    }
+    blend(xp1, yp1, RFPart(ye1) * gap1);
+    blend(xp1, yp1 + 1, Frac(ye1) * gap1);
+    double intery = ye1 + gradient;
+
+    const double xe2 = std::rint(x1);
+    const std::int64_t xp2 = ToInt64(xe2);
+    const double ye2 = y1 + gradient * (xe2 - x1);
+    const double gap2 = Frac(x1 + 0.5);
+    const std::int64_t yp2 = FloorToInt64(ye2);
+    blend(xp2, yp2, RFPart(ye2) * gap2);
+    blend(xp2, yp2 + 1, Frac(ye2) * gap2);
+
+    // Getting here takes four finite coordinates (any other value fails in an end point)
+    // with finite extents, so |gradient| ≤ 1, and ye1 passed the floor. Steps of at most 1
+    // are below half the spacing of the doubles next to ±2^63, so intery never leaves the
+    // 64-bit range and no position can fail: those before the surface only advance
+    // intery, those after it need not be visited.
+    const std::int64_t extent = steep ? PlotSurface::Height : PlotSurface::Width;
+    const std::int64_t first = xp1 + 1;
+    const std::int64_t begin = std::max<std::int64_t>(first, 0);
+    const std::int64_t end = std::min<std::int64_t>(xp2, extent);
+    if (begin >= end) {
+        return;
+    }
+    intery = RepeatedSum(intery, gradient, static_cast<std::uint64_t>(begin - first));
+    for (std::int64_t x = begin; x < end; ++x) {
+        const std::int64_t y = FloorToInt64(intery);
+        blend(x, y, RFPart(intery));
+        blend(x, y + 1, Frac(intery));
+        intery = intery + gradient;
+    }
+}
+
+}  // namespace lumidip

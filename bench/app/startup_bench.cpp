@@ -1,0 +1,114 @@
+// Runs startup_probe (found beside this program) for the real window and for an empty Qt
+// window, alternately, and prints the median time to the first painted frame of each and
+// their ratio. Usage: startup_bench [runs]; the default is 20 runs of each.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Times {
+    std::vector<double> FirstFrame;  // ms from spawn to the first painted frame
+    std::vector<double> Exit;        // ms from spawn to the end of the process
+};
+
+double Median(std::vector<double> values)
+{
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// One run of the probe; false when it did not report a time.
+bool Run(const std::string& probe, const char* mode, Times& times)
+{
+    int output[2];
+    if (pipe(output) != 0) {
+        return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+
+    char* arguments[] = {const_cast<char*>(probe.c_str()), const_cast<char*>(mode), nullptr};
+    const auto spawned = std::chrono::steady_clock::now();
+    setenv("LUMIDIP_SPAWNED_NS", std::to_string(spawned.time_since_epoch().count()).c_str(), 1);
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, probe.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    if (failed != 0) {
+        close(output[0]);
+        return false;
+    }
+
+    std::string text;
+    char buffer[64];
+    for (ssize_t n; (n = read(output[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(output[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const std::chrono::duration<double, std::milli> exited = std::chrono::steady_clock::now() - spawned;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) {
+        return false;
+    }
+    times.FirstFrame.push_back(std::strtod(text.c_str(), nullptr));
+    times.Exit.push_back(exited.count());
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
+    if (runs < 1) {
+        std::fputs("usage: startup_bench [runs]\n", stderr);
+        return 2;
+    }
+    const std::string probe = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "startup_probe").string();
+    // Both windows are shown, but no screen is needed unless the caller asks for one.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+
+    // One untimed run each first, so that every timed run finds the libraries, fonts and
+    // caches as warm as a second start of the program does.
+    Times empty;
+    Times window;
+    Times warmUp;
+    if (!Run(probe, "empty", warmUp) || !Run(probe, "window", warmUp)) {
+        std::fprintf(stderr, "%s did not report a time\n", probe.c_str());
+        return 1;
+    }
+    // Alternating, so that a slow phase of the machine hits both alike.
+    for (int run = 0; run < runs; ++run) {
+        if (!Run(probe, "empty", empty) || !Run(probe, "window", window)) {
+            std::fprintf(stderr, "%s did not report a time\n", probe.c_str());
+            return 1;
+        }
+    }
+
+    const auto line = [](const char* name, const Times& times) {
+        std::printf("%-14s first frame: median %7.2f ms, min %7.2f, max %7.2f; exit: median %7.2f ms\n", name,
+                    Median(times.FirstFrame), *std::ranges::min_element(times.FirstFrame),
+                    *std::ranges::max_element(times.FirstFrame), Median(times.Exit));
+    };
+    std::printf("%d runs each, QT_QPA_PLATFORM=%s\n", runs, std::getenv("QT_QPA_PLATFORM"));
+    line("empty window", empty);
+    line("lumidip", window);
+    std::printf("ratio of the first-frame medians, lumidip / empty: %.2f\n",
+                Median(window.FirstFrame) / Median(empty.FirstFrame));
+    return 0;
+}

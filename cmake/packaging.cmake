@@ -1,0 +1,21 @@
+# A Debian package of the program, its desktop entry and its icon: `cpack -G DEB` in a
+# build tree writes lumidip_<version>_<architecture>.deb.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME lumidip)
+set(CPACK_PACKAGE_CONTACT "Lumidip-Team <lumidip@localhost>")
+# The summary line comes from the project's description.
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Lumidip shows how the light of a star dims while a planet passes in front\n"
+    "of it, and how limb darkening changes that transit light curve compared\n"
+    "with a star of uniform brightness. It is made for teaching: pick a built-in\n"
+    "planet or type the coefficients, then stretch the plot with the zoom bars.\n"
+    "The window's captions are German.")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Depends from the libraries the program links, as dpkg-shlibdeps (dpkg-dev) finds them;
+# CPack picks the programs among the files with file.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window and the intro picture ask for these faces; without them Qt falls back to others.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-dejavu-core")
+set(CPACK_STRIP_FILES ON)
+include(CPack)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite twice: optimised, and
-# under AddressSanitizer + UndefinedBehaviorSanitizer.
+# under AddressSanitizer + UndefinedBehaviorSanitizer; then each fuzz target briefly.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -14,3 +14,4 @@ for preset in dev asan; do
     cmake --build --preset "$preset" --parallel "$jobs"
     ctest --preset "$preset"
 done
+bash scripts/fuzz.sh

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang++, AddressSanitizer + UndefinedBehaviorSanitizer) and
+# runs each for a fixed time: the seconds given as the first argument, else in
+# LUMIDIP_FUZZ_SECONDS, else 30. Each run starts from the committed seeds in
+# tests/fuzz/corpus/<target> and keeps what it finds in build/fuzz/corpus/<target>, so
+# a later run goes on from there. A failing input is saved in build/fuzz/artifacts/ and
+# fails the script.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+seconds=${1:-${LUMIDIP_FUZZ_SECONDS:-30}}
+
+bash scripts/install-deps.sh
+cmake --preset fuzz
+cmake --build --preset fuzz --parallel "$(nproc)"
+
+build=build/fuzz
+mkdir -p "$build/artifacts"
+for target in parse_number format wu_line command; do
+    echo "== fuzz $target for $seconds s =="
+    mkdir -p "$build/corpus/$target"
+    # -timeout turns a hang into a failure: no single input may take seconds.
+    "$build/tests/fuzz/fuzz_$target" "$build/corpus/$target" "tests/fuzz/corpus/$target" \
+        -max_total_time="$seconds" -timeout=5 -print_final_stats=1 \
+        -artifact_prefix="$build/artifacts/$target-"
+done
+# Reached only when every target ran clean (set -e stops at the first failure).
+echo "fuzz: 4 passed, 0 failed"

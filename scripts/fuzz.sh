@@ -17,7 +17,8 @@ cmake --build --preset fuzz --parallel "$(nproc)"
 
 build=build/fuzz
 mkdir -p "$build/artifacts"
-for target in parse_number format wu_line command; do
+targets=(parse_number format wu_line command)
+for target in "${targets[@]}"; do
     echo "== fuzz $target for $seconds s =="
     mkdir -p "$build/corpus/$target"
     # -timeout turns a hang into a failure: no single input may take seconds.
@@ -26,4 +27,4 @@ for target in parse_number format wu_line command; do
         -artifact_prefix="$build/artifacts/$target-"
 done
 # Reached only when every target ran clean (set -e stops at the first failure).
-echo "fuzz: 4 passed, 0 failed"
+echo "fuzz: ${#targets[@]} passed, 0 failed"

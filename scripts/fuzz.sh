@@ -17,7 +17,7 @@ cmake --build --preset fuzz --parallel "$(nproc)"
 
 build=build/fuzz
 mkdir -p "$build/artifacts"
-targets=(parse_number format wu_line command)
+targets=(parse_number format wu_line command repeated_sum)
 for target in "${targets[@]}"; do
     echo "== fuzz $target for $seconds s =="
     mkdir -p "$build/corpus/$target"

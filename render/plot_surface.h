@@ -34,16 +34,10 @@ public:
     bool Empty() const { return pixels_.empty(); }
 
     // Outside 0 ≤ x < 750, 0 ≤ y < 500 a read gives white and a write has no effect.
-    // Inline: a drawing command makes some ten thousand of them.
     Rgb Pixel(std::int32_t x, std::int32_t y)
     {
         EnsurePicture();
-        if (!Inside(x, y)) {
-            return White;
-        }
-        const std::uint32_t word = pixels_[Offset(x, y)];
-        return Rgb{static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
-                   static_cast<std::uint8_t>(word)};
+        return Inside(x, y) ? Unpack(pixels_[Offset(x, y)]) : White;
     }
     void SetPixel(std::int32_t x, std::int32_t y, Rgb colour)
     {
@@ -57,6 +51,35 @@ public:
         }
     }
 
+    // For drawing code that blends many pixels: the words of the picture (created if the
+    // area is empty), counted as changed. Write only inside the surface.
+    std::uint32_t* Words()
+    {
+        EnsurePicture();
+        if (!changePending_) {
+            Changed();
+        }
+        return pixels_.data();
+    }
+
+    static constexpr std::uint32_t Pack(Rgb c)
+    {
+        return 0xFF000000u | (std::uint32_t{c.Red} << 16) | (std::uint32_t{c.Green} << 8) | c.Blue;
+    }
+    static constexpr Rgb Unpack(std::uint32_t word)
+    {
+        return Rgb{static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
+                   static_cast<std::uint8_t>(word)};
+    }
+    static constexpr bool Inside(std::int64_t x, std::int64_t y)
+    {
+        return x >= 0 && x < Width && y >= 0 && y < Height;
+    }
+    static constexpr std::size_t Offset(std::int64_t x, std::int64_t y)
+    {
+        return static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(x);
+    }
+
     // Row-major 0xFFRRGGBB words (the layout of QImage::Format_RGB32), or nullptr when
     // empty, so the window can show the picture without copying it.
     const std::uint32_t* Bits() const { return pixels_.empty() ? nullptr : pixels_.data(); }
@@ -67,18 +90,6 @@ public:
     void Shown() { changePending_ = false; }
 
 private:
-    static constexpr std::uint32_t Pack(Rgb c)
-    {
-        return 0xFF000000u | (std::uint32_t{c.Red} << 16) | (std::uint32_t{c.Green} << 8) | c.Blue;
-    }
-    static constexpr bool Inside(std::int32_t x, std::int32_t y)
-    {
-        return x >= 0 && x < Width && y >= 0 && y < Height;
-    }
-    static constexpr std::size_t Offset(std::int32_t x, std::int32_t y)
-    {
-        return static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(x);
-    }
     void EnsurePicture()
     {
         if (pixels_.empty()) {

@@ -48,21 +48,19 @@ bool IsGrey(Rgb colour)
     return colour.Red == colour.Green && colour.Green == colour.Blue;
 }
 
-// Pixel() would do, but once there is a picture it costs more than the rest of a blend,
-// and the words of Bits() hold the same colours.
-Rgb Read(PlotSurface& surface, std::int32_t column, std::int32_t row)
+// One blend into a word of the picture.
+void BlendWord(std::uint32_t& word, Rgb colour, double c)
 {
-    if (surface.Empty()) {
-        return surface.Pixel(column, row);  // creates the white picture
+    const Rgb old = PlotSurface::Unpack(word);
+    // Black and grey lines on white keep every pixel grey, so one channel usually decides
+    // all three.
+    if (IsGrey(old) && IsGrey(colour)) {
+        const std::uint8_t grey = Mix(old.Red, colour.Red, c);
+        word = PlotSurface::Pack(Rgb{grey, grey, grey});
+        return;
     }
-    const std::uint32_t word = surface.Bits()[static_cast<std::size_t>(row) * PlotSurface::Width + column];
-    return Rgb{static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
-               static_cast<std::uint8_t>(word)};
-}
-
-bool OnSurface(std::int64_t x, std::int64_t y)
-{
-    return x >= 0 && x < PlotSurface::Width && y >= 0 && y < PlotSurface::Height;
+    word = PlotSurface::Pack(
+        Rgb{Mix(old.Red, colour.Red, c), Mix(old.Green, colour.Green, c), Mix(old.Blue, colour.Blue, c)});
 }
 
 }  // namespace
@@ -81,21 +79,9 @@ void BlendPixel(PlotSurface& surface, bool steep, Rgb colour, std::int64_t a, st
 {
     const std::int64_t x = steep ? b : a;
     const std::int64_t y = steep ? a : b;
-    if (!OnSurface(x, y)) {
-        return;
+    if (PlotSurface::Inside(x, y)) {
+        BlendWord(surface.Words()[PlotSurface::Offset(x, y)], colour, c);
     }
-    const auto column = static_cast<std::int32_t>(x);
-    const auto row = static_cast<std::int32_t>(y);
-    const Rgb old = Read(surface, column, row);
-    // Black and grey lines on white keep every pixel grey, so one channel usually decides
-    // all three.
-    if (IsGrey(old) && IsGrey(colour)) {
-        const std::uint8_t grey = Mix(old.Red, colour.Red, c);
-        surface.SetPixel(column, row, Rgb{grey, grey, grey});
-        return;
-    }
-    surface.SetPixel(column, row, Rgb{Mix(old.Red, colour.Red, c), Mix(old.Green, colour.Green, c),
-                                      Mix(old.Blue, colour.Blue, c)});
 }
 
 void DrawWuLine(PlotSurface& surface, Rgb colour, double x0, double y0, double x1, double y1)
@@ -120,7 +106,6 @@ void DrawWuLine(PlotSurface& surface, Rgb colour, double x0, double y0, double x
         dx = 0.00001;
     }
     const double gradient = dy / dx;
-    const auto blend = [&](std::int64_t a, std::int64_t b, double c) { BlendPixel(surface, steep, colour, a, b, c); };
 
     const double xe1 = std::rint(x0);
     const std::int64_t xp1 = ToInt64(xe1);
@@ -128,10 +113,16 @@ void DrawWuLine(PlotSurface& surface, Rgb colour, double x0, double y0, double x
     const double gap1 = RFPart(x0 + 0.5);
     const std::int64_t yp1 = FloorToInt64(ye1);
     // The first blend reads a pixel, and after ClearPlot that creates the white picture
-    // even where the pixel lies off the surface and the blend itself is skipped.
-    if (surface.Empty()) {
-        surface.Pixel(0, 0);
-    }
+    // even where the pixel lies off the surface and the blend itself is skipped. One
+    // look-up of the words serves all the blends of the line.
+    std::uint32_t* const words = surface.Words();
+    const auto blend = [&](std::int64_t a, std::int64_t b, double c) {
+        const std::int64_t x = steep ? b : a;
+        const std::int64_t y = steep ? a : b;
+        if (PlotSurface::Inside(x, y)) {
+            BlendWord(words[PlotSurface::Offset(x, y)], colour, c);
+        }
+    };
     blend(xp1, yp1, RFPart(ye1) * gap1);
     blend(xp1, yp1 + 1, Frac(ye1) * gap1);
     double intery = ye1 + gradient;

@@ -5,6 +5,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
 bash scripts/install-deps.sh
-cmake --preset dev -DBUILD_TESTING=OFF -DLUMIDIP_BENCHMARKS=OFF
+cmake --preset dev
 cmake --build --preset dev --parallel "$(nproc)" --target lumidip
 exec build/dev/app/lumidip

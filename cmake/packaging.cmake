@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Lumidip-Team
 # A Debian package of the program, its desktop entry and its icon: `cpack -G DEB` in a
 # build tree writes lumidip_<version>_<architecture>.deb.
 set(CPACK_GENERATOR DEB)

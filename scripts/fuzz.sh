@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Lumidip-Team
 # Builds the libFuzzer targets (clang++, AddressSanitizer + UndefinedBehaviorSanitizer) and
 # runs each for a fixed time: the seconds given as the first argument, else in
 # LUMIDIP_FUZZ_SECONDS, else 30. Each run starts from the committed seeds in

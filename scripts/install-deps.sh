@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Lumidip-Team
 # Installs the Debian packages listed in debian-packages.txt that are not installed yet.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Lumidip-Team
 # Installs what is missing, builds the program and starts it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

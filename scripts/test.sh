@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Lumidip-Team
 # Installs what is missing, builds, and runs the whole test suite twice: optimised, and
 # under AddressSanitizer + UndefinedBehaviorSanitizer; then each fuzz target briefly.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
 // The controls of TForm1 at their designer places, in their creation order.
 
 #include "ui/Unit1.h"

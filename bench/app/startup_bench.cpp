@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
 // Runs startup_probe (found beside this program) for the real window and for an empty Qt
 // window, alternately, and prints the median time to the first painted frame of each and
 // their ratio. Usage: startup_bench [runs]; the default is 20 runs of each.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
 // Starts like the program itself and reports, once the first frame of its window has
 // been painted, how long that took since the driver spawned the process.
 // Usage: startup_probe window|empty, with LUMIDIP_SPAWNED_NS set by startup_bench.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
 // The interactive-speed budget of the real window: one step of the y-zoom bar must be
 // drawn and shown well inside a 60 Hz frame, and no step of a drag may miss one.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Lumidip-Team
 # Runs the program on its own X server and uses it as a user would: "zur Simulation",
 # "Kurve berechnen und zeichnen" and "Clipboard" by mouse clicks, then pastes the
 # clipboard from another process and checks it holds the plot picture; "Ende" quits.

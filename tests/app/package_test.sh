@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Lumidip-Team
 # Builds the Debian package of a build tree into a directory of its own and checks that
 # it holds exactly the program, the desktop entry and the icon, the latter two unchanged,
 # and that its control fields are those of lumidip.

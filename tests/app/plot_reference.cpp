@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
 // Checks a pasted PNG against the plot the program shows after one compute at start-up:
 // the default planet's limb-darkened curve at the initial zoom, drawn by the core alone.
 // Usage: plot_reference <pasted.png>; exit status 0 when every pixel matches.

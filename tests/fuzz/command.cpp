@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
 // One compute-and-draw command. The input is split at '\n' into the texts of the u1, u2,
 // ratio and impact fields and a control part: its first byte holds the two check boxes
 // (bits 0 and 1), the preset's factor 0.1 (bit 2) and the decimal separator (bits 3 and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
 // Eight bytes as a double and one for the decimal separator: both field formats against
 // the exact oracle of the ordinary tests.
 

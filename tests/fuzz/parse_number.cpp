@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
 // Arbitrary bytes as a parameter field: the first byte chooses the decimal separator,
 // the rest is the text as typed.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
 // RepeatedSum against literal repeated addition: the jump the line takes over the
 // positions off the surface must land on exactly the double the additions reach, sign of
 // zero included, however the start, the step and the count cross binades.

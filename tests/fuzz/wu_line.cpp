@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
 // Four raw doubles (x0, y0, x1, y1) and a mode byte, optionally followed by red, green and
 // blue. The mode's low two bits choose black, grey or those three bytes as the colour;
 // bit 2 draws onto a surface that already holds a line, bits 3 to 5 all set onto an area

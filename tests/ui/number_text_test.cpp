@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
 #include "ui/number_text.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumidip::web {
+
+// One thing a user does to the window, as the browser tests play it on the page and the
+// reference plays it on the desktop core. One action a line, words separated by one
+// space, texts percent-encoded as JavaScript's encodeURIComponent does:
+//   planet RadioButton3        click a planet
+//   field Edit5 0%2C055        type a field's whole text ("0,055")
+//   check CheckBox2 1          tick (1) or untick (0) a box
+//   yzoom 120 / xzoom 40       move a zoom bar to a position
+//   compute / clear            "Kurve berechnen und zeichnen" / "Löschen"
+//   show r17                   report what the window shows now, under a label
+struct Action {
+    std::string Verb;
+    std::vector<std::string> Arguments;  // decoded
+};
+
+std::string PercentEncode(std::string_view text);
+// Throws std::invalid_argument for a malformed escape.
+std::string PercentDecode(std::string_view text);
+
+// Throws std::invalid_argument for an empty line.
+Action ParseAction(std::string_view line);
+std::string FormatAction(const Action& action);
+
+}  // namespace lumidip::web

@@ -13,6 +13,9 @@ while read -r package; do
     fi
 done < "$root/debian-packages.txt"
 
+# The browser tests' driver, exactly as tests/web/package-lock.json has it.
+npm ci --prefix "$root/tests/web" --no-audit --no-fund --loglevel=error
+
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"

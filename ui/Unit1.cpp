@@ -19,6 +19,7 @@
 #include "model/presets.h"
 #include "ui/compute_command.h"
 #include "ui/error_box.h"
+#include "ui/plot_description.h"
 #include "ui/plot_image.h"
 #include "ui/zoom_bar.h"
 
@@ -132,15 +133,38 @@ void TForm1::ComputeAndDraw()
     fields.Impact = Edit6->text().toStdString();
     fields.LimbDarkened = CheckBox1->isChecked();
     fields.Uniform = CheckBox2->isChecked();
-    fields.LimbDarkenedLoss = Edit1->text().toStdString();
-    fields.UniformLoss = Edit2->text().toStdString();
+    // A readout is written once its curve is drawn whole, and is never empty: starting
+    // from empty tells which curves were finished, even when the command fails.
+    bool failed = true;
     // The readouts go back on every exit: when the uniform branch fails, the limb-darkened
-    // one has already written its result.
+    // one has already written its result. A branch that did not finish keeps the old text.
     const auto writeBack = qScopeGuard([&] {
-        Edit1->setText(Text(fields.LimbDarkenedLoss));
-        Edit2->setText(Text(fields.UniformLoss));
+        PlotContents contents;
+        if (!fields.LimbDarkenedLoss.empty()) {
+            Edit1->setText(Text(fields.LimbDarkenedLoss));
+            contents.LimbDarkenedLoss = Edit1->text();
+        }
+        if (!fields.UniformLoss.empty()) {
+            Edit2->setText(Text(fields.UniformLoss));
+            contents.UniformLoss = Edit2->text();
+        }
+        if (failed) {
+            const bool limbDarkenedBroke = fields.LimbDarkened && !contents.LimbDarkenedLoss;
+            contents.Broken = limbDarkenedBroke ? CurveKind::LimbDarkened : CurveKind::Uniform;
+        }
+        contents.Empty = Image1->Surface().Empty();
+        DescribePlot(contents);
     });
     lumidip::ComputeAndDraw(Image1->Surface(), scales_, fields, separator_);
+    failed = false;
+}
+
+void TForm1::DescribePlot(PlotContents contents)
+{
+    contents.YZoom = ScrollBar1->value();
+    contents.XZoom = ScrollBar2->value();
+    // Qt tells screen readers of the change, so a listener hears the new picture.
+    Image1->setAccessibleDescription(lumidip::DescribePlot(contents));
 }
 
 void TForm1::ChoosePreset(const QRadioButton& button)
@@ -161,7 +185,10 @@ void TForm1::Button1Click()
 
 void TForm1::Button4Click()
 {
-    Guarded(this, [this] { Image1->Surface().ClearPlot(); });
+    Guarded(this, [this] {
+        Image1->Surface().ClearPlot();
+        DescribePlot({});
+    });
 }
 
 // The new scale is stored before the redraw, so it stays even when the redraw fails.

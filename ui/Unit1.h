@@ -19,6 +19,7 @@ namespace lumidip {
 class PlotImage;
 class ZoomBar;
 struct PlanetPreset;
+struct PlotContents;
 
 // The program's only window: the plot area with the planet choice, the parameter
 // fields, the zoom bars and the results around it, and the intro page on top of them.
@@ -68,6 +69,8 @@ private:
     QRadioButton& CheckedPlanet() const;
 
     void ComputeAndDraw();
+    // Renews the plot's accessible description for what it now shows.
+    void DescribePlot(PlotContents contents);
     void ChoosePreset(const QRadioButton& button);
 
     // The user's locale's, for writing and reading the number fields.

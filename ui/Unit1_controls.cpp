@@ -6,23 +6,24 @@
 #include "ui/Unit1.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFrame>
 #include <QIcon>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSvgRenderer>
 
 #include <cstddef>
 #include <iterator>
 #include <string_view>
 
 #include "model/presets.h"
+#include "ui/accessible_roles.h"
 #include "ui/form_controls.h"
+#include "ui/intro_text.h"
+#include "ui/plot_description.h"
 #include "ui/plot_image.h"
 #include "ui/zoom_bar.h"
 
@@ -31,6 +32,7 @@
 static void LoadAssets()
 {
     Q_INIT_RESOURCE(lumidip);
+    Q_INIT_RESOURCE(intro_pictures);
 }
 
 namespace lumidip {
@@ -47,7 +49,7 @@ constexpr int IntroHeight = 671;
 
 QFrame* CreatePanel(QWidget* parent, const char* name, QRect geometry, QColor colour)
 {
-    auto* panel = Place<QFrame>(parent, name, geometry);
+    auto* panel = Place<Panel>(parent, name, geometry);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
     form::SetBackground(panel, colour);
@@ -111,15 +113,23 @@ QLabel* CreateCredit(QWidget* parent, const char* name, QRect geometry)
     return label;
 }
 
-// Rendered once: the picture never changes, and a repaint then only copies pixels.
-QPixmap IntroPicture()
+// Drawn from intro.svg at build time, at one and two pixels per point: rendering its
+// hundred text pieces here took four fifths of the start-up. A screen of more than one
+// pixel per point gets the finer picture, so the text stays crisp there too.
+QPixmap IntroPicture(qreal devicePixelRatio)
 {
-    QImage picture(IntroWidth, IntroHeight, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    QSvgRenderer(QStringLiteral(":/intro.svg")).render(&painter, QRectF(0, 0, IntroWidth, IntroHeight));
-    painter.end();
-    return QPixmap::fromImage(picture);
+    const bool fine = devicePixelRatio > 1.0;
+    QPixmap picture(fine ? QStringLiteral(":/intro@2x.png") : QStringLiteral(":/intro.png"));
+    picture.setDevicePixelRatio(fine ? 2.0 : 1.0);
+    return picture;
+}
+
+// The words of the picture come from the same SVG, so a sentence is written once.
+IntroText IntroWords()
+{
+    QFile svg(QStringLiteral(":/intro.svg"));
+    svg.open(QIODevice::ReadOnly);
+    return ReadIntroText(svg.readAll());
 }
 
 }  // namespace
@@ -127,6 +137,7 @@ QPixmap IntroPicture()
 void TForm1::CreateControls()
 {
     LoadAssets();
+    InstallAccessibleRoles();
     setWindowTitle(QStringLiteral("Lumidip"));
     setWindowIcon(QIcon(QStringLiteral(":/lumidip-icon.svg")));
     setFont(form::WindowFont());
@@ -146,9 +157,13 @@ void TForm1::CreateControls()
 
 void TForm1::CreatePlotPanel()
 {
-    Panel1 = Place<QFrame>(this, "Panel1", {8, 8, 750, 500});
+    Panel1 = Place<Panel>(this, "Panel1", {8, 8, 750, 500});
     form::SetBackground(Panel1, Qt::white);
+    // No heading of its own: it holds the plot and nothing else.
+    Panel1->setAccessibleName(QStringLiteral("Zeichenfläche"));
     Image1 = Place<PlotImage>(Panel1, "Image1", {0, 0, 750, 500});
+    Image1->setAccessibleName(QStringLiteral("Lichtkurve"));
+    Image1->setAccessibleDescription(lumidip::DescribePlot({}));
 }
 
 QRadioButton* TForm1::CreatePlanetChoice(const char* name, QRect geometry)
@@ -164,6 +179,7 @@ void TForm1::CreatePlanetPanel()
     Panel2 = CreatePanel(this, "Panel2", {766, 8, 225, 257}, PanelColour);
     form::SetTextColour(Panel2, WhiteColour);
     Label6 = CreateLabel(Panel2, "Label6", {64, 16, 87, 16}, QStringLiteral("Exoplaneten"));
+    Panel2->setAccessibleName(Label6->text());
     RadioButton2 = CreatePlanetChoice("RadioButton2", {40, 48, 113, 17});
     RadioButton3 = CreatePlanetChoice("RadioButton3", {40, 80, 113, 17});
     RadioButton4 = CreatePlanetChoice("RadioButton4", {40, 112, 113, 17});
@@ -178,6 +194,8 @@ void TForm1::CreatePlanetPanel()
 void TForm1::CreateZoomPanel()
 {
     Panel3 = CreatePanel(this, "Panel3", {8, 516, 353, 185}, PanelColour);
+    // Its labels name the two bars; the panel holds them and the buttons beside.
+    Panel3->setAccessibleName(QStringLiteral("Zoom und Befehle"));
     Label8 = CreateWhiteLabel(Panel3, "Label8", {22, 17, 51, 16}, QStringLiteral("y-zoom"));
     ScrollBar1 = CreateZoomBar(Panel3, "ScrollBar1", {24, 37, 161, 12}, 20, 300, 60);
     Label7 = CreateWhiteLabel(Panel3, "Label7", {21, 65, 52, 16}, QStringLiteral("x-Zoom"));
@@ -194,6 +212,7 @@ void TForm1::CreateParameterPanel()
 {
     Panel4 = CreatePanel(this, "Panel4", {766, 272, 225, 236}, PanelColour);
     Label9 = CreateWhiteLabel(Panel4, "Label9", {56, 8, 136, 16}, QStringLiteral("Parameter-Eingabe"));
+    Panel4->setAccessibleName(Label9->text());
     Label1 = CreateWhiteLabel(Panel4, "Label1", {16, 47, 95, 16}, QStringLiteral("Limb-Coeff u1"));
     Edit3 = Place<QLineEdit>(Panel4, "Edit3", {120, 41, 81, 24});
     Label2 = CreateWhiteLabel(Panel4, "Label2", {16, 95, 95, 16}, QStringLiteral("Limb-Coeff u2"));
@@ -211,6 +230,8 @@ void TForm1::CreateParameterPanel()
 void TForm1::CreateResultPanel()
 {
     Panel5 = CreatePanel(this, "Panel5", {368, 516, 329, 185}, PanelColour);
+    // "Helligkeitsverlust" heads the results only, not the compute button and curve choice.
+    Panel5->setAccessibleName(QStringLiteral("Berechnung"));
     Button1 = CreateButton(Panel5, "Button1", {46, 16, 235, 25}, QStringLiteral("Kurve berechnen und zeichnen"));
     Label5 = CreateWhiteLabel(Panel5, "Label5", {207, 65, 102, 16}, QStringLiteral("Helligkeitsverlust"));
     Label5->setFont(form::Regular(form::WindowFont()));
@@ -228,14 +249,19 @@ void TForm1::CreateResultPanel()
 void TForm1::CreateCreditPanel()
 {
     Panel7 = CreatePanel(this, "Panel7", {704, 516, 289, 185}, PanelColour);
+    Panel7->setAccessibleName(QStringLiteral("Urheber"));
     Label13 = CreateCredit(Panel7, "Label13", {160, 168, 119, 13});
 }
 
 void TForm1::CreateIntroPage()
 {
     Panel8 = CreatePanel(this, "Panel8", {8, 8, 985, 693}, PanelColour);
+    Panel8->setAccessibleName(QStringLiteral("Einführung"));
     Image2 = Place<QLabel>(Panel8, "Image2", {10, 10, IntroWidth, IntroHeight});
-    Image2->setPixmap(IntroPicture());
+    Image2->setPixmap(IntroPicture(Image2->devicePixelRatio()));
+    const IntroText words = IntroWords();
+    Image2->setAccessibleName(words.Title);
+    Image2->setAccessibleDescription(words.Body);
     Button7 = CreateButton(Panel8, "Button7", {784, 296, 153, 41}, QStringLiteral("zur Simulation"));
     Label14 = CreateCredit(Panel8, "Label14", {856, 664, 119, 13});
 }

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+#include "ui/accessible_roles.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace lumidip {
+namespace {
+
+QAccessibleInterface* RoleOf(const QString& className, QObject* object)
+{
+    if (!object->isWidgetType()) {
+        return nullptr;
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("lumidip::Panel")) {
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
+    }
+    if (className == QLatin1String("lumidip::PlotImage")) {
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleRoles()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&RoleOf);
+        return true;
+    }();
+    static_cast<void>(installed);
+}
+
+}  // namespace lumidip

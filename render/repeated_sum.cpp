@@ -4,9 +4,10 @@
 #include "render/repeated_sum.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdlib>
+
+#include "model/double_bits.h"
 
 namespace lumidip {
 namespace {
@@ -25,7 +26,7 @@ struct GridPoint {
 
 GridPoint Locate(double value)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const std::uint64_t bits = BitsOf(value);
     const auto field = static_cast<int>((bits >> 52) & 0x7FF);
     const bool negative = (bits >> 63) != 0;
     std::int64_t significand = static_cast<std::int64_t>(bits & static_cast<std::uint64_t>(Hidden - 1));

@@ -3,16 +3,64 @@
 
 #include "ui/exact_decimal.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
-#include <string_view>
+#include <cstdint>
+#include <limits>
+#include <vector>
 
 namespace lumidip {
 namespace {
 
-// One digit before the point and this many after hold the whole exact expansion.
-constexpr int ExactPrecision = 766;
+// A natural number in base 10^9, least significant limb first, the last limb non-zero.
+// The digits are worked out here: floating-point std::to_chars is missing from some
+// standard libraries the core is built with, and printf's point follows the global locale.
+using Natural = std::vector<std::uint32_t>;
+constexpr std::uint32_t LimbBase = 1'000'000'000;
+
+Natural NaturalOf(std::uint64_t n)
+{
+    Natural limbs;
+    for (; n > 0; n /= LimbBase) {
+        limbs.push_back(static_cast<std::uint32_t>(n % LimbBase));
+    }
+    return limbs;
+}
+
+void Multiply(Natural& n, std::uint32_t factor)
+{
+    std::uint64_t carry = 0;
+    for (std::uint32_t& limb : n) {
+        carry += std::uint64_t{limb} * factor;
+        limb = static_cast<std::uint32_t>(carry % LimbBase);
+        carry /= LimbBase;
+    }
+    for (; carry > 0; carry /= LimbBase) {
+        n.push_back(static_cast<std::uint32_t>(carry % LimbBase));
+    }
+}
+
+// n × base^count, as few multiplications as 32-bit factors allow.
+void MultiplyByPower(Natural& n, std::uint32_t base, int count)
+{
+    while (count > 0) {
+        std::uint32_t factor = 1;
+        for (; count > 0 && factor <= std::numeric_limits<std::uint32_t>::max() / base; --count) {
+            factor *= base;
+        }
+        Multiply(n, factor);
+    }
+}
+
+std::string DecimalText(const Natural& n)
+{
+    std::string text = std::to_string(n.back());
+    for (auto limb = n.rbegin() + 1; limb != n.rend(); ++limb) {
+        const std::string part = std::to_string(*limb);
+        text.append(9 - part.size(), '0');
+        text += part;
+    }
+    return text;
+}
 
 void RemoveTrailingZeros(std::string& digits)
 {
@@ -26,24 +74,23 @@ DecimalDigits ExactDigits(double v)
     if (v == 0) {
         return {};
     }
-    // "d.ddd…e±xxx": 1 + 1 + 766 + at most 5 characters.
-    std::array<char, 800> buffer;
-    const char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(v),
-                                    std::chars_format::scientific, ExactPrecision)
-                          .ptr;
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-    const std::size_t e = text.find('e');
+    // |v| = significand × 2^power with an integer significand below 2^53, exactly.
+    int binaryExponent = 0;
+    const double fraction = std::frexp(std::fabs(v), &binaryExponent);
+    Natural n = NaturalOf(static_cast<std::uint64_t>(std::ldexp(fraction, 53)));
+    const int power = binaryExponent - 53;
 
+    // A negative power of two is a power of five over the same power of ten:
+    // m × 2^−k = m × 5^k × 10^−k.
+    if (power >= 0) {
+        MultiplyByPower(n, 2, power);
+    } else {
+        MultiplyByPower(n, 5, -power);
+    }
     DecimalDigits result;
-    result.Digits.reserve(e);
-    result.Digits += text[0];
-    result.Digits += text.substr(2, e - 2);
+    result.Digits = DecimalText(n);
+    result.Exponent = static_cast<int>(result.Digits.size()) + (power < 0 ? power : 0);
     RemoveTrailingZeros(result.Digits);
-
-    int exponent = 0;
-    std::from_chars(text.data() + e + 2, end, exponent);
-    // The text puts one digit before the point, DecimalDigits none.
-    result.Exponent = (text[e + 1] == '-' ? -exponent : exponent) + 1;
     return result;
 }
 

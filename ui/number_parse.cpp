@@ -3,10 +3,13 @@
 
 #include "ui/number_text.h"
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <string>
-#include <system_error>
 
 #include "model/error.h"
 #include "ui/utf8.h"
@@ -86,22 +89,13 @@ bool Split(std::string_view text, std::string_view separator, NumberParts& parts
     return rest.empty();
 }
 
-// from_chars reports overflow and underflow alike. They differ in the magnitude of the
-// value read: at least 1 cannot underflow, below 1 cannot overflow.
-bool IsOverflow(const NumberParts& parts)
+// The C library's reading rounds correctly, however long the digits, and is found in
+// every standard library the core is built with; its own "C" locale keeps it reading a
+// point whatever locale the window has set globally.
+locale_t CLocale()
 {
-    long long exponent = parts.Exponent;  // of ±0.d1d2… × 10^exponent with d1 ≠ 0
-    const std::size_t integerStart = parts.Integer.find_first_not_of('0');
-    if (integerStart != std::string_view::npos) {
-        exponent += static_cast<long long>(parts.Integer.size() - integerStart);
-    } else {
-        const std::size_t fractionStart = parts.Fraction.find_first_not_of('0');
-        if (fractionStart == std::string_view::npos) {
-            return false;
-        }
-        exponent -= static_cast<long long>(fractionStart);
-    }
-    return exponent > 0;
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return c;
 }
 
 }  // namespace
@@ -113,7 +107,7 @@ double ParseNumber(std::string_view text, char32_t separator)
         Fail(message::NotAFloat(text));
     }
 
-    // from_chars rounds correctly and moves the point itself, however long the digits.
+    // The digits as C writes them; strtod_l moves the point itself.
     std::string ascii;
     ascii.reserve(parts.Integer.size() + parts.Fraction.size() + 10);
     if (parts.Negative) {
@@ -130,16 +124,11 @@ double ParseNumber(std::string_view text, char32_t separator)
         std::to_chars(exponent.data(), exponent.data() + exponent.size(), parts.Exponent).ptr;
     ascii.append(exponent.data(), exponentEnd);
 
-    double value = 0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        if (IsOverflow(parts)) {
-            Fail(message::Overflow);
-        }
-        return parts.Negative ? -0.0 : 0.0;
-    }
-    if (error != std::errc() || end != ascii.data() + ascii.size()) {
-        Fail(message::NotAFloat(text));
+    // Beyond the double range the value rounds to an infinity; an underflow is the
+    // correctly rounded subnormal or zero, and no error.
+    const double value = strtod_l(ascii.c_str(), nullptr, CLocale());
+    if (std::isinf(value)) {
+        Fail(message::Overflow);
     }
     return value;
 }

@@ -25,8 +25,9 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// The field grammar read a second way, into the C syntax of strtod: glibc's strtod rounds
-// correctly too, but through code that shares nothing with the parser's from_chars.
+// The field grammar read a second way, into the C syntax of strtod. The parser hands its
+// digits to the C library too (strtod_l in a "C" locale), so this checks the grammar, the
+// exponent limit and the overflow rule; the parse tests pin the rounding.
 // Nothing when the text is not a number.
 std::optional<std::string> InCSyntax(std::string_view text, std::string_view separator)
 {

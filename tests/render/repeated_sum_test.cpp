@@ -5,13 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
 #include <sstream>
 #include <string>
+
+#include "model/double_bits.h"
 
 namespace lumidip {
 namespace {
@@ -42,7 +43,7 @@ void ExpectLiteral(double start, double step, std::uint64_t count)
 {
     const double expected = LiteralSum(start, step, count);
     const double actual = RepeatedSum(start, step, count);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(expected))
+    EXPECT_EQ(BitsOf(actual), BitsOf(expected))
         << Describe(start, step, count) << std::hexfloat << ": got " << actual << ", literal " << expected;
 }
 

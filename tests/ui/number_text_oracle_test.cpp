@@ -5,25 +5,24 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
 
+#include "model/double_bits.h"
 #include "tests/ui/number_text_oracle.h"
 
 namespace lumidip {
 namespace {
 
+// The tests keep the C library's "C" locale, so strtod reads a point.
 double FromText(const std::string& text)
 {
-    double v = 0;
-    std::from_chars(text.data(), text.data() + text.size(), v);
-    return v;
+    return std::strtod(text.c_str(), nullptr);
 }
 
 class ExactOracle : public ::testing::Test {
@@ -66,7 +65,7 @@ private:
 TEST_F(ExactOracle, RandomBitPatterns)
 {
     for (int k = 0; k < 60000; ++k) {
-        const double v = std::bit_cast<double>(random_());
+        const double v = DoubleOfBits(random_());
         if (std::isfinite(v)) {
             Check(v);
         }
@@ -104,6 +103,9 @@ TEST_F(ExactOracle, CarryBoundariesAtEveryPower)
         for (const char* digits : {"1", "9.9999999999999995", "9.99999999999999949", "9.99999995",
                                    "9.9995", "5"}) {
             const double v = FromText(digits + ("e" + std::to_string(power)));
+            if (std::isinf(v)) {
+                continue;  // 9.9995e308 and the like lie beyond the largest double
+            }
             Check(v);
             Check(std::nextafter(v, 0.0));
             Check(std::nextafter(v, std::numeric_limits<double>::infinity()));

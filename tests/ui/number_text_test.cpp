@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "model/error.h"
 
@@ -220,6 +222,23 @@ TEST(NumberTexts, SeparatorComesFromTheParameter)
     EXPECT_THROW(ParseNumber("0,5", U'.'), Error);
 }
 
+// The window sets the C library's locale from the environment, and a German one makes
+// printf write and strtod expect a comma. The texts must still follow the parameter only.
+TEST(NumberTexts, GlobalLocaleHasNoSay)
+{
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr ||
+        std::string_view(std::localeconv()->decimal_point) != ",") {
+        std::setlocale(LC_ALL, "C");
+        GTEST_SKIP() << "no locale with a decimal comma here";
+    }
+    EXPECT_EQ(ParseNumber("0.5", U'.'), 0.5);
+    EXPECT_EQ(ParseNumber("2,5E-1", U','), 0.25);
+    EXPECT_EQ(ParseNumber("4,9406564584124654E-324", U','), MinDenormal);
+    EXPECT_EQ(FormatGeneral(0.25, U'.'), "0.25");
+    EXPECT_EQ(FormatReadout(0.3720289, U'.'), "0.372 %");
+    std::setlocale(LC_ALL, "C");
+}
+
 // U+066B ARABIC DECIMAL SEPARATOR is two bytes in UTF-8, U+10348 four.
 TEST(NumberTexts, NonAsciiSeparatorIsUtf8)
 {
@@ -251,8 +270,7 @@ TEST(NumberTexts, GeneralTextParsesBackToTheValue)
             decimal += static_cast<char>('0' + random() % 10);
         }
         decimal += 'e' + std::to_string(exponent(random));
-        double v = 0;
-        std::from_chars(decimal.data(), decimal.data() + decimal.size(), v);
+        const double v = std::strtod(decimal.c_str(), nullptr);  // the tests keep the "C" locale
 
         const std::string text = FormatGeneral(v, U',');
         EXPECT_EQ(ParseNumber(text, U','), v) << decimal << " written as " << text;

@@ -1,10 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Lumidip-Team
-# A Debian package of the program, its desktop entry and its icon: `cpack -G DEB` in a
-# build tree writes lumidip_<version>_<architecture>.deb.
+# A Debian package of the program with its desktop entry, icons, AppStream data, manual
+# page, copyright and changelog: `cpack -G DEB` in a build tree writes
+# lumidip_<version>_<architecture>.deb.
+include(${CMAKE_CURRENT_LIST_DIR}/package-docs.cmake)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lumidip)
-set(CPACK_PACKAGE_CONTACT "Lumidip-Team <lumidip@localhost>")
+set(CPACK_PACKAGE_CONTACT "${LUMIDIP_MAINTAINER}")
 # The summary line comes from the project's description.
 string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Lumidip shows how the light of a star dims while a planet passes in front\n"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Lumidip-Team
-# Installs what is missing, builds, and runs the whole test suite twice: optimised, and
+# Installs what is missing, builds, and runs the whole test suite: the web edition with
+# the core's tests in WebAssembly under node, then the optimised build and the build
 # under AddressSanitizer + UndefinedBehaviorSanitizer; then each fuzz target briefly.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,7 +11,8 @@ cd "$root"
 bash scripts/install-deps.sh
 jobs=$(nproc)
 
-for preset in dev asan; do
+# The web tree comes first: the browser tests of the dev tree open build/web/lumidip.html.
+for preset in web dev asan; do
     echo "== $preset build =="
     cmake --preset "$preset" -DBUILD_TESTING=ON
     cmake --build --preset "$preset" --parallel "$jobs"

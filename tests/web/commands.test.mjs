@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+// The intro page, the zoom bars by mouse and touch, the planet choice and "Ende", as a
+// user meets them, each picture checked against the desktop core.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { launch, openPage, withSimulation } from './support/browser.mjs';
+import { assertShowsDesktop, controls, focused, ready } from './support/window.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+const panels = ['Panel1', 'Panel2', 'Panel3', 'Panel4', 'Panel5', 'Panel7'];
+
+// Runs in the page: for each panel, whether the intro page is what lies at its centre.
+function coveredByIntro(names) {
+    const intro = document.getElementById('Panel8');
+    return names.map((name) => {
+        const box = document.getElementById(name).getBoundingClientRect();
+        return intro.contains(document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2));
+    });
+}
+
+test('the intro page covers the window at start-up and after Info; the plot survives it', async () => {
+    const { context, page } = await openPage(browser);
+    try {
+        await ready(page);
+        assert.deepEqual(await page.evaluate(coveredByIntro, panels), panels.map(() => true));
+        assert.equal(await focused(page), 'Button7');
+        // Real text that a reader can select and a screen reader can reach.
+        assert.match(await page.innerText('#Panel8'), /Randverdunkelung/);
+        await page.click('#Button7');
+        assert.deepEqual(await page.evaluate(coveredByIntro, panels), panels.map(() => false));
+        await assertShowsDesktop(page, []);
+        await page.click('#Button1');
+        await page.click('#Button5');
+        assert.deepEqual(await page.evaluate(coveredByIntro, panels), panels.map(() => true));
+        assert.equal(await focused(page), 'Button7');
+        await page.click('#Button7');
+        await assertShowsDesktop(page, [['compute']]);
+    } finally {
+        await context.close();
+    }
+});
+
+// The parts of a zoom bar on the screen: its arrows, its thumb and the track between.
+async function barParts(page, bar) {
+    return page.$eval(`#${bar}`, (element) => {
+        const box = (node) => {
+            const r = node.getBoundingClientRect();
+            return { x: r.x, y: r.y, width: r.width, height: r.height, cx: r.x + r.width / 2, cy: r.y + r.height / 2 };
+        };
+        return { bar: box(element), sub: box(element.querySelector('.sub')), add: box(element.querySelector('.add')),
+            thumb: box(element.querySelector('.thumb')) };
+    });
+}
+
+test('the arrows and the track move a bar by one, each change redrawing', async () => {
+    await withSimulation(browser, {}, async (page) => {
+        const actions = [];
+        const clicks = [
+            ['add', 61], ['sub', 60], ['track after the thumb', 61], ['track before the thumb', 60],
+        ];
+        for (const [part, position] of clicks) {
+            const parts = await barParts(page, 'ScrollBar1');
+            const point = part === 'add' || part === 'sub' ? parts[part]
+                : part.endsWith('after the thumb') ? { cx: (parts.thumb.x + parts.thumb.width + parts.add.x) / 2, cy: parts.bar.cy }
+                    : { cx: (parts.sub.x + parts.sub.width + parts.thumb.x) / 2, cy: parts.bar.cy };
+            await page.mouse.click(point.cx, point.cy);
+            actions.push(['yzoom', position]);
+            assert.equal((await controls(page)).ScrollBar1, position, part);
+            await assertShowsDesktop(page, actions);
+        }
+    });
+});
+
+test('dragging the thumb redraws on the way, not only where it is let go', async () => {
+    await withSimulation(browser, {}, async (page) => {
+        const { thumb } = await barParts(page, 'ScrollBar1');
+        await page.mouse.move(thumb.cx, thumb.cy);
+        await page.mouse.down();
+        const seen = new Set();
+        for (let dx = 1; dx <= 20; ++dx) {
+            await page.mouse.move(thumb.cx + dx, thumb.cy);
+            seen.add((await controls(page)).ScrollBar1);
+        }
+        // Still held: the picture is already the one of the position reached.
+        const position = (await controls(page)).ScrollBar1;
+        assert.ok(position > 60 && seen.size > 5, `positions ${[...seen]}`);
+        await assertShowsDesktop(page, [['yzoom', position]]);
+        await page.mouse.up();
+        await assertShowsDesktop(page, [['yzoom', position]]);
+    });
+});
+
+test('a touch drag of the thumb moves the bar as the mouse does', async () => {
+    const { context, page } = await openPage(browser);
+    try {
+        await ready(page);
+        await page.click('#Button7');
+        const { thumb } = await barParts(page, 'ScrollBar2');
+        const touch = await context.newCDPSession(page);
+        const at = (x) => ({ touchPoints: [{ x, y: thumb.cy }] });
+        await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', ...at(thumb.cx) });
+        for (let dx = 2; dx <= 30; dx += 2) {
+            await touch.send('Input.dispatchTouchEvent', { type: 'touchMove', ...at(thumb.cx + dx) });
+        }
+        await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        const position = (await controls(page)).ScrollBar2;
+        assert.ok(position > 55, `x-zoom ${position}`);
+        await assertShowsDesktop(page, [['xzoom', position]]);
+    } finally {
+        await context.close();
+    }
+});
+
+test('a planet loads its fields only when it becomes checked, and keeps the factor', async () => {
+    await withSimulation(browser, {}, async (page) => {
+        await page.fill('#Edit3', '0,5');
+        await page.click('#RadioButton2');
+        assert.equal(await page.inputValue('#Edit3'), '0,5', 'a click on the checked planet does nothing');
+        await page.click('#RadioButton1');
+        await page.focus('#ScrollBar1');
+        await page.keyboard.press('ArrowRight');
+        // Corot 4b's tenth stays in the scale the bar sets.
+        await assertShowsDesktop(page, [['field', 'Edit3', '0,5'], ['planet', 'RadioButton1'], ['yzoom', 61]]);
+        assert.equal((await controls(page)).Edit1, '1,297 %');
+    });
+});
+
+// A tab may not close itself; the page then says that Lumidip has ended and offers a
+// fresh start, the nearest a page gets to the desktop's closed window.
+test('Ende ends the simulation', async () => {
+    await withSimulation(browser, {}, async (page) => {
+        await page.click('#Button1');
+        await page.click('#Button2');
+        if (page.isClosed()) {
+            return;
+        }
+        assert.equal(await page.isVisible('#Form1'), false);
+        assert.equal(await page.isVisible('#Ended'), true);
+    });
+});

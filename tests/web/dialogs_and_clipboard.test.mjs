@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+// The error boxes with every message, a field text that looks like markup, and the
+// clipboard: the plot as a PNG read back pixel for pixel, emptied for an empty plot, and
+// the desktop's message where the browser refuses.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { launch, withSimulation } from './support/browser.mjs';
+import { desktopShows } from './support/reference.mjs';
+import { comparePictures } from './support/pixels.mjs';
+import { controls, dialogs, dismissDialogs, installHelpers, nextFrame, playAsUser } from './support/window.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+const fields = (u1, u2, ratio, impact) =>
+    [['field', 'Edit3', u1], ['field', 'Edit4', u2], ['field', 'Edit5', ratio], ['field', 'Edit6', impact]];
+
+const failures = [
+    ["'abc' ist kein gültiger Gleitkommawert.", fields('0,4378', '0,1538', 'abc', '0,19')],
+    ["'1E5000' ist kein gültiger Gleitkommawert.", fields('1E5000', '0,1538', '0,05574', '0,19')],
+    ["' ' ist kein gültiger Gleitkommawert.", fields('0,4378', ' ', '0,05574', '0,19')],
+    ['Gleitkommaüberlauf.', fields('0,4378', '0,1538', '0,05574', '1E400')],
+    ['Gleitkommadivision durch Null.', fields('3', '0', '0,05574', '0,19')],
+    ['Ungültige Gleitkommaoperation.', fields('2,9999999999999996', '0', '0,5', '0,19')],
+];
+
+for (const [message, typed] of failures) {
+    test(`the error box says "${message}"`, async () => {
+        await withSimulation(browser, {}, async (page) => {
+            await playAsUser(page, [['check', 'CheckBox2', '1'], ['compute'], ...typed]);
+            const before = await controls(page);
+            await page.click('#Button1');
+            const [box, ...more] = await dialogs(page);
+            assert.deepEqual(more, []);
+            assert.deepEqual(box, { title: 'Lumidip', message, buttons: ['OK'], modal: true });
+            // Modal: a click on the compute button behind the box reaches nothing.
+            const button = await page.locator('#Button1').boundingBox();
+            await page.mouse.click(button.x + button.width / 2, button.y + button.height / 2);
+            assert.equal((await dialogs(page)).length, 1);
+            assert.deepEqual(await dismissDialogs(page), [message]);
+            const after = await controls(page);
+            assert.deepEqual([after.Edit1, after.Edit2], [before.Edit1, before.Edit2], 'the readouts stay');
+            assert.equal(desktopShows([['check', 'CheckBox2', '1'], ['compute'], ...typed, ['compute'], ['show']], ',')
+                .at(-1).messages[0], message, 'the desktop says the same');
+        });
+    });
+}
+
+test('a field text that looks like markup is shown as text and runs nothing', async () => {
+    await withSimulation(browser, {}, async (page, { requests }) => {
+        const text = '<img src=x onerror="window.ranFromField=1"><b>fett</b>';
+        await page.fill('#Edit3', text);
+        await page.click('#Button1');
+        await nextFrame(page);
+        const [box] = await dialogs(page);
+        assert.equal(box.message, `'${text}' ist kein gültiger Gleitkommawert.`);
+        assert.equal(await page.locator('[role="alertdialog"] img, [role="alertdialog"] b').count(), 0);
+        await dismissDialogs(page);
+        assert.equal(await page.evaluate(() => window.ranFromField), undefined);
+        assert.deepEqual(requests.filter((url) => !url.startsWith('file:') && !url.startsWith('data:')), []);
+        assert.equal(await page.inputValue('#Edit3'), text);
+    });
+});
+
+// Runs in the page (with the helpers installed): the clipboard's image as its pixel
+// list, or what the clipboard holds instead.
+async function readClipboard() {
+    const items = await navigator.clipboard.read();
+    const types = items.flatMap((item) => item.types);
+    const item = items.find((i) => i.types.includes('image/png'));
+    if (!item) {
+        const text = types.includes('text/plain') ? await (await items[0].getType('text/plain')).text() : null;
+        return { types, text };
+    }
+    const bitmap = await createImageBitmap(await item.getType('image/png'));
+    const canvas = document.createElement('canvas');
+    canvas.width = bitmap.width;
+    canvas.height = bitmap.height;
+    canvas.getContext('2d').drawImage(bitmap, 0, 0);
+    return { types, ...window.lumidipTestHelpers.nonWhitePixels(canvas) };
+}
+
+const granted = { permissions: ['clipboard-read', 'clipboard-write'] };
+
+test('Clipboard puts the plot on the clipboard as a PNG of the same pixels', async () => {
+    const actions = [['check', 'CheckBox2', '1'], ['yzoom', 61], ['compute'], ['show', 'plot']];
+    const [desktop] = desktopShows(actions, ',');
+    await withSimulation(browser, granted, async (page) => {
+        await playAsUser(page, actions);
+        await page.click('#Button6');
+        await nextFrame(page);
+        assert.deepEqual(await dismissDialogs(page), []);
+        await installHelpers(page);
+        // The write is asynchronous.
+        let pasted = await page.evaluate(readClipboard);
+        for (let i = 0; i < 50 && !pasted.types.includes('image/png'); ++i) {
+            await page.waitForTimeout(100);
+            pasted = await page.evaluate(readClipboard);
+        }
+        assert.ok(pasted.types.includes('image/png'), `the clipboard holds ${pasted.types}`);
+        assert.deepEqual([pasted.width, pasted.height, pasted.translucent], [750, 500, 0]);
+        assert.equal(comparePictures(desktop.pixels, pasted.pixels).count, 0);
+    });
+});
+
+test('Clipboard after Löschen empties the clipboard', async () => {
+    await withSimulation(browser, granted, async (page) => {
+        await page.evaluate(() => navigator.clipboard.writeText('vorher'));
+        await page.click('#Button1');
+        await page.click('#Button4');
+        await page.click('#Button6');
+        await page.waitForTimeout(500);
+        assert.deepEqual(await dismissDialogs(page), []);
+        await installHelpers(page);
+        const read = await page.evaluate(readClipboard);
+        assert.ok(!read.types.includes('image/png') && read.text !== 'vorher', JSON.stringify(read));
+    });
+});
+
+// Where the browser refuses, the box says what the desktop says when another program
+// holds the clipboard, and the page goes on.
+const refusals = [
+    ['the browser refuses the write', () => {
+        navigator.clipboard.write = () => Promise.reject(new DOMException('refused', 'NotAllowedError'));
+    }],
+    ['the page has no clipboard', () => {
+        Object.defineProperty(Navigator.prototype, 'clipboard', { get: () => undefined });
+    }],
+];
+
+for (const [label, initScript] of refusals) {
+    test(`Clipboard when ${label}`, async () => {
+        await withSimulation(browser, { initScript }, async (page) => {
+            await page.click('#Button1');
+            await page.click('#Button6');
+            await page.waitForSelector('[role="alertdialog"]', { state: 'visible', timeout: 5000 });
+            const [box] = await dialogs(page);
+            assert.deepEqual(box, { title: 'Lumidip', message: 'Zwischenablage kann nicht geöffnet werden.', buttons: ['OK'],
+                modal: true });
+            await dismissDialogs(page);
+            await page.click('#Button1');
+            assert.equal((await controls(page)).Edit1, '0,372 %');
+        });
+    });
+}

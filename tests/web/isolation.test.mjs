@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+// One self-contained file that asks for nothing: a whole session requests only the page
+// itself, and its policy blocks every kind of connection a script could open.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { statSync } from 'node:fs';
+import { launch, openPage, pagePath, pageUrl } from './support/browser.mjs';
+import { dismissDialogs, playAsUser, ready } from './support/window.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+test('the page is one file of at most 1 MB', () => {
+    assert.ok(statSync(pagePath).size <= 1 << 20, `${statSync(pagePath).size} bytes`);
+});
+
+test('a whole session requests nothing but the page itself', async () => {
+    const { context, page, requests, errors } = await openPage(browser, { permissions: ['clipboard-read', 'clipboard-write'] });
+    try {
+        await ready(page);
+        await page.click('#Button7');
+        await playAsUser(page, [
+            ['check', 'CheckBox2', '1'], ['compute'], ['yzoom', 63], ['xzoom', 21], ['planet', 'RadioButton1'],
+            ['compute'], ['field', 'Edit5', 'abc'], ['compute'], ['clear'],
+        ]);
+        await page.click('#Button1');
+        await dismissDialogs(page);
+        await page.click('#Button5');
+        await page.click('#Button7');
+        await page.waitForTimeout(500);
+        assert.deepEqual(requests.filter((url) => url !== pageUrl && !url.startsWith('data:') && !url.startsWith('blob:')), []);
+        assert.deepEqual(errors, []);
+    } finally {
+        await context.close();
+    }
+});
+
+// Runs in the page: every way a script could reach a server, and the directives that
+// blocked them.
+async function tryToConnect() {
+    const blocked = [];
+    document.addEventListener('securitypolicyviolation', (event) => blocked.push(event.effectiveDirective));
+    const target = 'http://127.0.0.1:9/';
+    const attempts = [
+        () => fetch(target),
+        () => new Promise((resolve, reject) => {
+            const request = new XMLHttpRequest();
+            request.open('GET', target);
+            request.onerror = reject;
+            request.onload = resolve;
+            request.send();
+        }),
+        () => new Promise((resolve, reject) => {
+            const socket = new WebSocket('ws://127.0.0.1:9/');
+            socket.onerror = reject;
+            socket.onopen = resolve;
+        }),
+        () => new Promise((resolve, reject) => {
+            const source = new EventSource(target);
+            source.onerror = reject;
+            source.onopen = resolve;
+        }),
+        () => (navigator.sendBeacon(target, 'x') ? Promise.resolve() : Promise.reject(new Error('refused'))),
+        () => new Promise((resolve, reject) => {
+            const image = new Image();
+            image.onerror = reject;
+            image.onload = resolve;
+            image.src = `${target}picture.png`;
+        }),
+    ];
+    const succeeded = [];
+    for (const [i, attempt] of attempts.entries()) {
+        try {
+            await attempt();
+            succeeded.push(i);
+        } catch {
+            // Blocked, as wanted.
+        }
+    }
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    const policy = document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.content ?? '';
+    return { blocked, succeeded, policy };
+}
+
+test('the Content-Security-Policy blocks every connection', async () => {
+    const { context, page, requests } = await openPage(browser);
+    try {
+        const { blocked, succeeded, policy } = await page.evaluate(tryToConnect);
+        assert.deepEqual(succeeded, []);
+        assert.match(policy, /(default-src|connect-src) 'none'/);
+        // fetch, XMLHttpRequest, WebSocket, EventSource and sendBeacon are connections.
+        assert.ok(blocked.filter((directive) => directive === 'connect-src').length >= 5, blocked.join(', '));
+        assert.ok(blocked.includes('img-src'), blocked.join(', '));
+        assert.deepEqual(requests.filter((url) => url.startsWith('http') || url.startsWith('ws')), []);
+    } finally {
+        await context.close();
+    }
+});

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+// The whole window without a mouse: the focus order, Space and Enter on the buttons and
+// boxes, the arrow keys in the planet group and on the zoom bars, the intro page and an
+// error box, each result checked against the desktop core.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { launch, openPage } from './support/browser.mjs';
+import { assertShowsDesktop, controls, dialogs, focused, ready } from './support/window.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+// A page whose intro page was left with the keyboard, as a user without a mouse does.
+async function withKeyboard(body) {
+    const { context, page } = await openPage(browser, { locale: 'de-DE' });
+    try {
+        await ready(page);
+        assert.equal(await focused(page), 'Button7', 'the focus starts on "zur Simulation"');
+        await page.keyboard.press('Enter');
+        assert.equal(await page.isVisible('#Panel8'), false);
+        await body(page);
+    } finally {
+        await context.close();
+    }
+}
+
+async function tabTo(page, id) {
+    for (let i = 0; i < 20 && await focused(page) !== id; ++i) {
+        await page.keyboard.press('Tab');
+    }
+    assert.equal(await focused(page), id);
+}
+
+// The planets are one stop, at the checked one; the panels follow in the desktop's order.
+const tabOrder = ['RadioButton2', 'Button2', 'Button6', 'Button5', 'ScrollBar1', 'ScrollBar2', 'Button4', 'Edit3',
+    'Edit4', 'Edit5', 'Edit6', 'Button1', 'Edit1', 'CheckBox1', 'CheckBox2', 'Edit2'];
+
+test('Tab and Shift+Tab visit every control in the desktop\'s order', async () => {
+    await withKeyboard(async (page) => {
+        assert.equal(await focused(page), 'RadioButton2', '"zur Simulation" hands the focus to the checked planet');
+        const forward = [await focused(page)];
+        for (let i = 1; i < tabOrder.length; ++i) {
+            await page.keyboard.press('Tab');
+            forward.push(await focused(page));
+        }
+        assert.deepEqual(forward, tabOrder);
+        const backward = [await focused(page)];
+        for (let i = 1; i < tabOrder.length; ++i) {
+            await page.keyboard.press('Shift+Tab');
+            backward.push(await focused(page));
+        }
+        assert.deepEqual(backward, [...tabOrder].reverse());
+    });
+});
+
+test('Space and Enter press the buttons and tick the boxes', async () => {
+    await withKeyboard(async (page) => {
+        await tabTo(page, 'Button1');
+        await page.keyboard.press('Space');
+        await assertShowsDesktop(page, [['compute']]);
+        await tabTo(page, 'CheckBox2');
+        await page.keyboard.press('Space');
+        await tabTo(page, 'Button1');
+        await page.keyboard.press('Enter');
+        await assertShowsDesktop(page, [['check', 'CheckBox2', '1'], ['compute']]);
+        await tabTo(page, 'Button4');
+        await page.keyboard.press('Space');
+        await assertShowsDesktop(page, [['check', 'CheckBox2', '1'], ['compute'], ['clear']]);
+    });
+});
+
+test('the arrow keys choose the planets in their on-screen order', async () => {
+    await withKeyboard(async (page) => {
+        const actions = [['compute']];
+        await tabTo(page, 'Button1');
+        await page.keyboard.press('Enter');
+        await tabTo(page, 'RadioButton2');
+        for (const [key, planet] of [['ArrowDown', 'RadioButton3'], ['ArrowDown', 'RadioButton4'],
+            ['ArrowDown', 'RadioButton5'], ['ArrowDown', 'RadioButton6'], ['ArrowDown', 'RadioButton1'],
+            ['ArrowUp', 'RadioButton6'], ['ArrowRight', 'RadioButton1']]) {
+            await page.keyboard.press(key);
+            actions.push(['planet', planet]);
+            assert.equal(await focused(page), planet);
+            // The fields are the planet's, the readouts empty, the curves stay.
+            await assertShowsDesktop(page, actions);
+        }
+    });
+});
+
+test('the arrow, page and Home/End keys move the zoom bars, each change redrawing', async () => {
+    await withKeyboard(async (page) => {
+        const actions = [];
+        const keys = [
+            ['ScrollBar1', 'ArrowRight', 61], ['ScrollBar1', 'ArrowLeft', 60], ['ScrollBar1', 'PageUp', 61],
+            ['ScrollBar1', 'PageDown', 60], ['ScrollBar1', 'Home', 20], ['ScrollBar1', 'ArrowLeft', 20],
+            ['ScrollBar1', 'End', 300], ['ScrollBar1', 'ArrowRight', 300],
+            ['ScrollBar2', 'ArrowRight', 56], ['ScrollBar2', 'End', 90], ['ScrollBar2', 'ArrowLeft', 89],
+            ['ScrollBar2', 'Home', 20],
+        ];
+        for (const [bar, key, position] of keys) {
+            await tabTo(page, bar);
+            await page.keyboard.press(key);
+            actions.push([bar === 'ScrollBar1' ? 'yzoom' : 'xzoom', position]);
+            assert.equal((await controls(page))[bar], position, `${bar} after ${key}`);
+            await assertShowsDesktop(page, actions);
+        }
+    });
+});
+
+test('Info and "zur Simulation" by keyboard keep the plot', async () => {
+    await withKeyboard(async (page) => {
+        await tabTo(page, 'Button1');
+        await page.keyboard.press('Enter');
+        await tabTo(page, 'Button5');
+        await page.keyboard.press('Enter');
+        assert.equal(await page.isVisible('#Panel8'), true);
+        assert.equal(await focused(page), 'Button7');
+        // Only "zur Simulation" can be reached while the intro page covers the window
+        // (or the browser's own controls, past the page's last stop).
+        await page.keyboard.press('Tab');
+        assert.ok(await page.evaluate(() => document.activeElement === document.body
+            || document.getElementById('Panel8').contains(document.activeElement)), await focused(page));
+        await tabTo(page, 'Button7');
+        await page.keyboard.press('Space');
+        assert.equal(await page.isVisible('#Panel8'), false);
+        await assertShowsDesktop(page, [['compute']]);
+    });
+});
+
+test('an error box takes the focus, keeps it, and gives it back', async () => {
+    await withKeyboard(async (page) => {
+        await tabTo(page, 'Edit5');
+        await page.keyboard.press('Control+A');
+        await page.keyboard.type('abc');
+        await tabTo(page, 'Button1');
+        await page.keyboard.press('Enter');
+        const [box] = await dialogs(page);
+        assert.equal(box?.message, "'abc' ist kein gültiger Gleitkommawert.");
+        const inBox = () => page.evaluate(() => document.activeElement?.closest('[role="alertdialog"]') !== null);
+        assert.ok(await inBox(), 'the focus is in the box');
+        await page.keyboard.press('Tab');
+        assert.ok(await inBox(), 'Tab stays in the box');
+        await page.keyboard.press('Enter');
+        assert.deepEqual(await dialogs(page), []);
+        assert.equal(await focused(page), 'Button1', 'the focus is back where it was');
+    });
+});

@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+// Plays the actions of tests/web/reference/action_script.h on the page and reads what it
+// shows, in the form desktop_reference writes, so that the two can be compared.
+import { comparePictures, nonWhitePixels } from './pixels.mjs';
+import { desktopShows } from './reference.mjs';
+
+export const separatorOf = { 'de-DE': ',', 'en-US': '.' };
+export const planets = ['RadioButton1', 'RadioButton2', 'RadioButton3', 'RadioButton4', 'RadioButton5', 'RadioButton6'];
+const ranges = { ScrollBar1: [20, 300], ScrollBar2: [20, 90] };
+
+// Runs in the page: every text, choice and position a user can see.
+function readControls() {
+    const element = (id) => document.getElementById(id);
+    const checked = (id) => element(id).checked ?? element(id).getAttribute('aria-checked') === 'true';
+    const planet = ['RadioButton1', 'RadioButton2', 'RadioButton3', 'RadioButton4', 'RadioButton5', 'RadioButton6']
+        .filter(checked);
+    return {
+        Edit1: element('Edit1').value, Edit2: element('Edit2').value, Edit3: element('Edit3').value,
+        Edit4: element('Edit4').value, Edit5: element('Edit5').value, Edit6: element('Edit6').value,
+        planet: planet.join(' '), CheckBox1: checked('CheckBox1'), CheckBox2: checked('CheckBox2'),
+        ScrollBar1: Number(element('ScrollBar1').getAttribute('aria-valuenow')),
+        ScrollBar2: Number(element('ScrollBar2').getAttribute('aria-valuenow')),
+    };
+}
+
+// Runs in the page: the error boxes that are open, as a user reads them.
+function readDialogs() {
+    const text = (node) => (node?.textContent ?? '').replace(/\s+/g, ' ').trim();
+    const byIds = (dialog, attribute) => (dialog.getAttribute(attribute) ?? '').split(/\s+/).filter(Boolean)
+        .map((id) => text(document.getElementById(id))).join(' ');
+    return [...document.querySelectorAll('[role="alertdialog"]')]
+        .filter((dialog) => (dialog.checkVisibility ? dialog.checkVisibility() : dialog.offsetParent !== null))
+        .map((dialog) => ({
+            title: byIds(dialog, 'aria-labelledby'),
+            message: byIds(dialog, 'aria-describedby'),
+            buttons: [...dialog.querySelectorAll('button, [role="button"]')].map(text),
+            modal: dialog.matches(':modal') || dialog.getAttribute('aria-modal') === 'true',
+        }));
+}
+
+export async function controls(page) {
+    return page.evaluate(readControls);
+}
+
+export async function dialogs(page) {
+    return page.evaluate(readDialogs);
+}
+
+export async function picture(page) {
+    return page.$eval('#Image1', nonWhitePixels);
+}
+
+// One frame later: whatever the page defers to its next frame has happened.
+export async function nextFrame(page) {
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+}
+
+// Clicks OK on each open error box, as a user does, and returns their messages.
+export async function dismissDialogs(page) {
+    const messages = [];
+    for (let open = await dialogs(page); open.length > 0; open = await dialogs(page)) {
+        messages.push(open[0].message);
+        await page.getByRole('alertdialog').getByRole('button', { name: 'OK' }).click();
+    }
+    return messages;
+}
+
+// The keys that move a bar from one position to another, Home or End first when that
+// is shorter.
+export function zoomKeys(from, to, [first, last]) {
+    const steps = (start, target) => Array(Math.abs(target - start)).fill(target > start ? 'ArrowRight' : 'ArrowLeft');
+    const routes = [steps(from, to), ['Home', ...steps(first, to)], ['End', ...steps(last, to)]];
+    return routes.reduce((best, route) => (route.length < best.length ? route : best));
+}
+
+// Plays actions with Playwright's mouse and keyboard, as a user; returns one state a
+// "show", each with the messages of the boxes dismissed since the one before.
+export async function playAsUser(page, actions) {
+    const shows = [];
+    let messages = [];
+    for (const [verb, ...args] of actions) {
+        if (verb === 'planet') {
+            await page.click(`#${args[0]}`);
+        } else if (verb === 'field') {
+            await page.fill(`#${args[0]}`, args[1]);
+        } else if (verb === 'check') {
+            if ((await controls(page))[args[0]] !== (args[1] === '1')) {
+                await page.click(`#${args[0]}`);
+            }
+        } else if (verb === 'yzoom' || verb === 'xzoom') {
+            const bar = verb === 'yzoom' ? 'ScrollBar1' : 'ScrollBar2';
+            await page.focus(`#${bar}`);
+            for (const key of zoomKeys((await controls(page))[bar], Number(args[0]), ranges[bar])) {
+                await page.keyboard.press(key);
+                messages.push(...await dismissDialogs(page));
+                await page.focus(`#${bar}`);
+            }
+        } else if (verb === 'compute' || verb === 'clear') {
+            await page.click(verb === 'compute' ? '#Button1' : '#Button4');
+            await nextFrame(page);
+            messages.push(...await dismissDialogs(page));
+        } else if (verb === 'show') {
+            await nextFrame(page);
+            shows.push({ label: args[0] ?? '', ...await controls(page), ...await picture(page), messages });
+            messages = [];
+        } else {
+            throw new Error(`unknown action ${verb}`);
+        }
+    }
+    return shows;
+}
+
+// Runs in the page: the same actions as DOM events, without a round trip to the test
+// for each, for the long random comparison. The controls get the events a click, a
+// typed text or a key makes; the error boxes are closed by their OK button.
+async function playInPage({ actions, ranges }) {
+    const { readControls, readDialogs, nonWhitePixels } = window.lumidipTestHelpers;
+    const element = (id) => document.getElementById(id);
+    const shows = [];
+    let messages = [];
+    const dismiss = () => {
+        for (let open = readDialogs(); open.length > 0; open = readDialogs()) {
+            messages.push(open[0].message);
+            const dialog = [...document.querySelectorAll('[role="alertdialog"]')].find((d) => d.checkVisibility());
+            [...dialog.querySelectorAll('button')].find((b) => b.textContent.trim() === 'OK').click();
+        }
+    };
+    const press = (bar, key) => {
+        bar.dispatchEvent(new KeyboardEvent('keydown', { key, code: key, bubbles: true, cancelable: true }));
+        bar.dispatchEvent(new KeyboardEvent('keyup', { key, code: key, bubbles: true, cancelable: true }));
+        dismiss();
+    };
+    for (const [verb, ...args] of actions) {
+        if (verb === 'planet') {
+            element(args[0]).click();
+        } else if (verb === 'field') {
+            const field = element(args[0]);
+            field.value = args[1];
+            field.dispatchEvent(new Event('input', { bubbles: true }));
+            field.dispatchEvent(new Event('change', { bubbles: true }));
+        } else if (verb === 'check') {
+            if (readControls()[args[0]] !== (args[1] === '1')) {
+                element(args[0]).click();
+            }
+        } else if (verb === 'yzoom' || verb === 'xzoom') {
+            const id = verb === 'yzoom' ? 'ScrollBar1' : 'ScrollBar2';
+            const bar = element(id);
+            bar.focus();
+            const [first, last] = ranges[id];
+            const target = Number(args[0]);
+            let at = readControls()[id];
+            if (Math.abs(target - first) + 1 < Math.abs(target - at)) {
+                press(bar, 'Home');
+                at = first;
+            } else if (Math.abs(last - target) + 1 < Math.abs(target - at)) {
+                press(bar, 'End');
+                at = last;
+            }
+            for (; at !== target; at += target > at ? 1 : -1) {
+                press(bar, target > at ? 'ArrowRight' : 'ArrowLeft');
+            }
+        } else if (verb === 'compute' || verb === 'clear') {
+            element(verb === 'compute' ? 'Button1' : 'Button4').click();
+            dismiss();
+        } else if (verb === 'show') {
+            await new Promise((resolve) => requestAnimationFrame(() => resolve()));
+            dismiss();
+            shows.push({ label: args[0] ?? '', ...readControls(), ...nonWhitePixels(element('Image1')), messages });
+            messages = [];
+        }
+    }
+    return shows;
+}
+
+// The page's policy forbids evaluating text, so the helpers come in as a script of the
+// test's own, which runs as DevTools' code would.
+export async function installHelpers(page) {
+    await page.evaluate(`window.lumidipTestHelpers = { readControls: ${readControls}, readDialogs: ${readDialogs},
+        nonWhitePixels: ${nonWhitePixels} };`);
+}
+
+export async function playInside(page, actions) {
+    if (!await page.evaluate(() => 'lumidipTestHelpers' in window)) {
+        await installHelpers(page);
+    }
+    return page.evaluate(playInPage, { actions, ranges });
+}
+
+// What differs between the desktop's show and the page's: texts and choices by name,
+// and the pixels of the picture.
+export function differences(desktop, web) {
+    const found = [];
+    for (const key of ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'planet', 'CheckBox1', 'CheckBox2',
+        'ScrollBar1', 'ScrollBar2']) {
+        if (desktop[key] !== web[key]) {
+            found.push(`${key}: desktop ${JSON.stringify(desktop[key])}, web ${JSON.stringify(web[key])}`);
+        }
+    }
+    if (JSON.stringify(desktop.messages) !== JSON.stringify(web.messages)) {
+        found.push(`messages: desktop ${JSON.stringify(desktop.messages)}, web ${JSON.stringify(web.messages)}`);
+    }
+    if (web.translucent !== 0 || web.width !== 750 || web.height !== 500) {
+        found.push(`canvas ${web.width} × ${web.height} with ${web.translucent} pixels not opaque`);
+    }
+    const pixels = comparePictures(desktop.pixels, web.pixels);
+    if (pixels.count !== 0) {
+        found.push(`${pixels.count} pixels differ: ${pixels.first.join('; ')}`);
+    }
+    return { found, pixels: pixels.count };
+}
+
+// The page shows now what the desktop shows after these actions.
+export async function assertShowsDesktop(page, actions, separator = ',') {
+    const desktop = desktopShows([...actions, ['show', 'now']], separator).at(-1);
+    await nextFrame(page);
+    const web = { ...await controls(page), ...await picture(page), messages: desktop.messages };
+    const { found } = differences(desktop, web);
+    if (found.length > 0) {
+        throw new Error(`the page differs from the desktop: ${found.join(' | ')}`);
+    }
+}
+
+export async function focused(page) {
+    return page.evaluate(() => document.activeElement?.id ?? '');
+}
+
+// Waits until the core has started and "zur Simulation" can be used.
+export async function ready(page) {
+    await page.waitForFunction(() => !document.getElementById('Button7').disabled);
+}

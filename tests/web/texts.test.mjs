@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+// The field texts and readouts under a German and an English browser: the separator
+// is the browser language's, for writing and reading, and every text is the desktop's.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { launch, openPage, withSimulation } from './support/browser.mjs';
+import { desktopShows } from './support/reference.mjs';
+import { controls, differences, playAsUser } from './support/window.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+const locales = [['de-DE', ','], ['en-US', '.']];
+// Written with ',' and turned into the locale's separator.
+const inLocale = (text, separator) => text.replaceAll(',', separator);
+
+// The planets' field texts and the default planet's readouts, as the desktop shows them.
+const presetTexts = {
+    RadioButton1: ['0,3695', '0,2774', '0,103863', '0,08'],
+    RadioButton2: ['0,4378', '0,1538', '0,05574', '0,19'],
+    RadioButton3: ['0,58', '1E-5', '0,055', '0,6'],
+    RadioButton4: ['0,28689', '0,46809', '0,03632', '0,21'],
+    RadioButton5: ['0,231', '0,517', '0,0713', '0,183'],
+    RadioButton6: ['0', '0', '0', '0'],
+};
+
+for (const [locale, separator] of locales) {
+    test(`${locale}: start-up texts, readouts and every planet's texts`, async () => {
+        const { context, page } = await openPage(browser, { locale });
+        try {
+            const start = await controls(page);
+            assert.deepEqual([start.Edit3, start.Edit4, start.Edit5, start.Edit6],
+                presetTexts.RadioButton2.map((text) => inLocale(text, separator)));
+            assert.deepEqual([start.Edit1, start.Edit2, start.planet, start.CheckBox1, start.CheckBox2],
+                ['', '', 'RadioButton2', true, false]);
+            await page.click('#Button7');
+            await page.click('#Button1');
+            assert.equal((await controls(page)).Edit1, inLocale('0,372 %', separator));
+            await page.click('#CheckBox2');
+            await page.click('#Button1');
+            const both = await controls(page);
+            assert.deepEqual([both.Edit1, both.Edit2], [inLocale('0,372 %', separator), inLocale('0,311 %', separator)]);
+
+            for (const [planet, texts] of Object.entries(presetTexts)) {
+                await page.click(planet === 'RadioButton1' ? '#RadioButton2' : '#RadioButton1');
+                await page.click('#Button1');
+                await page.click(`#${planet}`);
+                const shown = await controls(page);
+                assert.deepEqual([shown.Edit3, shown.Edit4, shown.Edit5, shown.Edit6],
+                    texts.map((text) => inLocale(text, separator)), planet);
+                assert.deepEqual([shown.Edit1, shown.Edit2], ['', ''], `${planet} empties the readouts`);
+            }
+            await page.click('#RadioButton1');
+            await page.click('#Button1');
+            assert.equal((await controls(page)).Edit1, inLocale('1,297 %', separator));
+            await page.click('#RadioButton6');
+            await page.click('#Button1');
+            assert.deepEqual([(await controls(page)).Edit1, (await controls(page)).Edit2],
+                [inLocale('0,000 %', separator), inLocale('0,000 %', separator)]);
+        } finally {
+            await context.close();
+        }
+    });
+
+    // What the parser reads and the readouts it leads to, against the desktop core.
+    test(`${locale}: typed numbers are read with the locale's separator only`, async () => {
+        const other = separator === ',' ? '.' : ',';
+        // Written with ',' for the locale's separator and '#' for the other one.
+        const typed = ['0,5', '5E-1', '+0,5', ',5', '5,', ',', '  0,5  ', '5e', '1E-5', '0#5', '', '   ', '1E5000',
+            '1E400', '\t1'].map((text) => inLocale(text, separator).replaceAll('#', other));
+        const actions = [['check', 'CheckBox2', '1']];
+        for (const text of typed) {
+            actions.push(['field', 'Edit3', text], ['compute'], ['show', `u1 "${text}"`]);
+        }
+        // The readouts' widest and narrowest forms.
+        for (const ratio of ['1', '1234', '0,055']) {
+            actions.push(['field', 'Edit3', '0,4378'], ['field', 'Edit5', inLocale(ratio, separator)], ['compute'],
+                ['show', `ratio ${ratio}`]);
+        }
+        const desktop = desktopShows(actions, separator);
+        await withSimulation(browser, { locale }, async (page) => {
+            const web = await playAsUser(page, actions);
+            const report = desktop.map((shown, i) => ({ label: shown.label, ...differences(shown, web[i]) }))
+                .filter(({ found }) => found.length > 0).map(({ label, found }) => `${label}: ${found.join(' | ')}`);
+            assert.deepEqual(report, []);
+        });
+        // The desktop's own words for some of them, so that a fault shared by both sides
+        // shows too.
+        const byLabel = Object.fromEntries(desktop.map((shown) => [shown.label, shown]));
+        assert.deepEqual(byLabel[`u1 "0${other}5"`].messages, [`'0${other}5' ist kein gültiger Gleitkommawert.`]);
+        assert.deepEqual(byLabel['u1 ""'].messages, ["'' ist kein gültiger Gleitkommawert."]);
+        assert.deepEqual(byLabel['u1 "1E400"'].messages, ['Gleitkommaüberlauf.']);
+        assert.deepEqual([byLabel['ratio 1'].Edit1, byLabel['ratio 1'].Edit2],
+            [inLocale('-9900,000 %', separator), inLocale('100,000 %', separator)]);
+        assert.equal(byLabel['ratio 1234'].Edit2, inLocale('1,522756E8 %', separator));
+        assert.equal(byLabel['ratio 0,055'].Edit2, inLocale('0,303 %', separator));
+    });
+}

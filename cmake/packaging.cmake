@@ -20,6 +20,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Depends from the libraries the program links, as dpkg-shlibdeps (dpkg-dev) finds them;
 # CPack picks the programs among the files with file.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window's icon is an SVG, drawn by Qt's SVG plugins, which the program loads at run
+# time rather than links, so dpkg-shlibdeps cannot see them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
 # The window and the intro picture ask for these faces; without them Qt falls back to others.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-dejavu-core")
 set(CPACK_STRIP_FILES ON)

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+// Writes the web edition as one file: the page with its style, the intro picture and the
+// icon read from assets/ now (so each has one source), the page's scripts and the core's
+// loader with its WebAssembly inside, and a Content-Security-Policy that lets the page
+// run its own inline code and nothing else, and connect nowhere.
+//
+//   node assemble_page.mjs --output lumidip.html --page page.html --style page.css
+//        --intro intro.svg --icon icon.svg --core core.js --script a.js --script b.js …
+
+import { createHash } from 'node:crypto';
+import { readFileSync, writeFileSync } from 'node:fs';
+
+const maximumBytes = 1024 * 1024;
+
+function options(args) {
+    const parsed = { script: [] };
+    for (let i = 0; i < args.length; i += 2) {
+        const name = args[i].replace(/^--/, '');
+        if (Array.isArray(parsed[name])) {
+            parsed[name].push(args[i + 1]);
+        } else {
+            parsed[name] = args[i + 1];
+        }
+    }
+    for (const name of ['output', 'page', 'style', 'intro', 'icon', 'core']) {
+        if (parsed[name] === undefined) {
+            fail(`--${name} is missing`);
+        }
+    }
+    return parsed;
+}
+
+function fail(message) {
+    console.error(`assemble_page: ${message}`);
+    process.exit(1);
+}
+
+const read = (path) => readFileSync(path, 'utf8');
+const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+
+// The picture goes into the page as markup, so it must hold nothing that the policy
+// would block or that would reach outside the file.
+function introMarkup(path) {
+    const svg = read(path)
+        .replace(/^\uFEFF/, '')
+        .replace(/<\?xml[^>]*\?>/g, '')
+        .replace(/<!DOCTYPE[^>]*>/gi, '')
+        .trim();
+    const forbidden = [
+        [/<script/i, 'a script'],
+        [/<style/i, 'a style sheet'],
+        [/<foreignObject/i, 'foreign content'],
+        [/\sstyle\s*=/i, 'a style attribute'],
+        [/\son[a-z]+\s*=/i, 'an event handler'],
+        [/href\s*=\s*["'](?!#)/i, 'a link outside the picture'],
+        [/url\(\s*(?!#)/i, 'a reference outside the picture'],
+    ];
+    for (const [pattern, what] of forbidden) {
+        if (pattern.test(svg)) {
+            fail(`${path} holds ${what}, which the page cannot carry`);
+        }
+    }
+    if (!svg.startsWith('<svg')) {
+        fail(`${path} does not start with <svg`);
+    }
+    return svg;
+}
+
+function inlineScript(text, what) {
+    if (/<\/script/i.test(text) || /<!--/.test(text)) {
+        fail(`${what} contains text that would end its <script> element`);
+    }
+    return text;
+}
+
+function fill(template, places) {
+    return template.replace(/@([A-Z_]+)@/g, (whole, name) => {
+        if (!(name in places)) {
+            fail(`the page has an unknown place ${whole}`);
+        }
+        return places[name];
+    });
+}
+
+const o = options(process.argv.slice(2));
+const style = read(o.style);
+const script = inlineScript(`"use strict";\n${o.script.map(read).join('\n')}`, 'the page script');
+const core = inlineScript(read(o.core), 'the core loader');
+const icon = `data:image/svg+xml;base64,${readFileSync(o.icon).toString('base64')}`;
+
+const policy = [
+    "default-src 'none'",
+    `script-src ${hash(script)} ${hash(core)} 'wasm-unsafe-eval'`,
+    `style-src ${hash(style)}`,
+    // The favicon and the drawn indicators of the radio buttons and check boxes.
+    'img-src data:',
+    "connect-src 'none'",
+    "base-uri 'none'",
+    "form-action 'none'",
+].join('; ');
+
+const page = fill(read(o.page), {
+    CONTENT_SECURITY_POLICY: policy,
+    ICON: icon,
+    STYLE: style,
+    INTRO: introMarkup(o.intro),
+    SCRIPT: script,
+    CORE: core,
+});
+const bytes = Buffer.byteLength(page, 'utf8');
+if (bytes > maximumBytes) {
+    fail(`the page has ${bytes} bytes, more than ${maximumBytes}`);
+}
+writeFileSync(o.output, page);

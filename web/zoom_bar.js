@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+// A horizontal zoom bar as the desktop has it: 161 × 12 pixels, an arrow button at each
+// end, the groove, and a thumb of fixed length (the bars have no page size). Arrows and
+// clicks on the groove step by 1 (the page step is 1 too) and repeat while held; the thumb
+// follows a mouse, pen or finger; Left/Down/PageDown step −1, Right/Up/PageUp +1, Home
+// and End go to the ends, and each notch of the wheel steps by 1, up raising the value.
+// Every change of the position calls onChange once, with the new position.
+
+class ZoomBar {
+    // Where the thumb may lie, in the bar's own pixels: from the sub arrow's edge to the
+    // add arrow's, and the thumb's length.
+    static grooveStart = 13;
+    static grooveEnd = 148;
+    static thumbLength = 28;
+    static repeatDelay = 500;
+    static repeatInterval = 50;
+
+    constructor(element, onChange) {
+        this.element = element;
+        this.thumb = element.querySelector('.thumb');
+        this.minimum = Number(element.getAttribute('aria-valuemin'));
+        this.maximum = Number(element.getAttribute('aria-valuemax'));
+        this.value = Number(element.getAttribute('aria-valuenow'));
+        this.onChange = onChange;
+        this.press = null;
+        this.wheelNotches = 0;
+        this.placeThumb();
+
+        element.addEventListener('keydown', (event) => this.keyDown(event));
+        element.addEventListener('pointerdown', (event) => this.pointerDown(event));
+        element.addEventListener('pointermove', (event) => this.pointerMove(event));
+        element.addEventListener('pointerup', () => this.endPress());
+        element.addEventListener('pointercancel', () => this.endPress());
+        element.addEventListener('lostpointercapture', () => this.endPress());
+        element.addEventListener('wheel', (event) => this.wheel(event), { passive: false });
+    }
+
+    static get span() {
+        return ZoomBar.grooveEnd - ZoomBar.grooveStart - ZoomBar.thumbLength;
+    }
+
+    setValue(value) {
+        const bounded = Math.min(this.maximum, Math.max(this.minimum, value));
+        if (bounded === this.value) {
+            return;
+        }
+        this.value = bounded;
+        this.element.setAttribute('aria-valuenow', String(bounded));
+        this.placeThumb();
+        this.onChange(bounded);
+    }
+
+    // Ends a press on an arrow, the groove or the thumb as if the button went up: the
+    // error box takes the pointer, and a repeating arrow must not go on behind it.
+    endPress() {
+        if (this.press === null) {
+            return;
+        }
+        clearTimeout(this.press.timer);
+        if (this.element.hasPointerCapture(this.press.pointerId)) {
+            this.element.releasePointerCapture(this.press.pointerId);
+        }
+        this.press = null;
+    }
+
+    // Rounded as the desktop's style rounds, so the thumb lies on the same pixel.
+    thumbOffset() {
+        const range = this.maximum - this.minimum;
+        const span = ZoomBar.span;
+        const p = this.value - this.minimum;
+        if (range > span) {
+            return Math.floor((2 * p * span + range) / (2 * range));
+        }
+        const div = Math.floor(span / range);
+        const mod = span % range;
+        return p * div + Math.floor((2 * p * mod + range) / (2 * range));
+    }
+
+    valueAtOffset(offset) {
+        const range = this.maximum - this.minimum;
+        const span = ZoomBar.span;
+        if (offset <= 0) {
+            return this.minimum;
+        }
+        if (offset >= span) {
+            return this.maximum;
+        }
+        if (span > range) {
+            return this.minimum + Math.floor((2 * offset * range + span) / (2 * span));
+        }
+        const div = Math.floor(range / span);
+        const mod = range % span;
+        return this.minimum + offset * div + Math.floor((2 * offset * mod + span) / (2 * span));
+    }
+
+    placeThumb() {
+        this.thumb.style.left = `${ZoomBar.grooveStart + this.thumbOffset()}px`;
+    }
+
+    keyDown(event) {
+        const steps = {
+            ArrowLeft: -1, ArrowDown: -1, PageDown: -1,
+            ArrowRight: 1, ArrowUp: 1, PageUp: 1,
+        };
+        if (event.altKey || event.ctrlKey || event.metaKey) {
+            return;
+        }
+        if (event.key in steps) {
+            this.setValue(this.value + steps[event.key]);
+        } else if (event.key === 'Home') {
+            this.setValue(this.minimum);
+        } else if (event.key === 'End') {
+            this.setValue(this.maximum);
+        } else {
+            return;
+        }
+        event.preventDefault();
+    }
+
+    // The pointer's place in the bar's own pixels, whatever the page's scale.
+    pixelAt(event) {
+        const box = this.element.getBoundingClientRect();
+        return Math.floor((event.clientX - box.left) * this.element.offsetWidth / box.width);
+    }
+
+    // What lies under a pixel: -1 or +1 for the parts that step down or up (an arrow or
+    // the groove beside the thumb), 0 for the thumb.
+    partAt(x) {
+        const thumbStart = ZoomBar.grooveStart + this.thumbOffset();
+        if (x < thumbStart) {
+            return -1;
+        }
+        return x < thumbStart + ZoomBar.thumbLength ? 0 : 1;
+    }
+
+    pointerDown(event) {
+        if (event.button !== 0 || this.press !== null) {
+            return;
+        }
+        event.preventDefault();
+        this.element.focus({ preventScroll: true });
+        this.element.setPointerCapture(event.pointerId);
+        const x = this.pixelAt(event);
+        const part = this.partAt(x);
+        if (part === 0) {
+            this.press = { pointerId: event.pointerId, grab: x - ZoomBar.grooveStart - this.thumbOffset(), timer: 0 };
+            return;
+        }
+        const onArrow = x < ZoomBar.grooveStart || x >= ZoomBar.grooveEnd;
+        this.press = { pointerId: event.pointerId, step: part, onArrow, x, timer: 0 };
+        this.step(ZoomBar.repeatDelay);
+    }
+
+    // One step of a held arrow or groove, then the next after `delay`. A held groove
+    // stops once the thumb has reached the pointer; either stops while the pointer is off
+    // the part it pressed.
+    step(delay) {
+        const press = this.press;
+        const x = press.x;
+        const stillOn = press.onArrow
+            ? (press.step < 0 ? x < ZoomBar.grooveStart : x >= ZoomBar.grooveEnd)
+            : !(x < ZoomBar.grooveStart || x >= ZoomBar.grooveEnd) && this.partAt(x) === press.step;
+        if (stillOn) {
+            this.setValue(this.value + press.step);
+        }
+        // The change may have opened the error box, which ends the press.
+        if (this.press === press) {
+            press.timer = setTimeout(() => this.step(ZoomBar.repeatInterval), delay);
+        }
+    }
+
+    pointerMove(event) {
+        if (this.press === null || event.pointerId !== this.press.pointerId) {
+            return;
+        }
+        const x = this.pixelAt(event);
+        if ('grab' in this.press) {
+            this.setValue(this.valueAtOffset(x - ZoomBar.grooveStart - this.press.grab));
+        } else {
+            this.press.x = x;
+        }
+    }
+
+    wheel(event) {
+        event.preventDefault();
+        const perNotch = [100, 3, 1][event.deltaMode] ?? 100;
+        const delta = event.deltaY !== 0 ? -event.deltaY : event.deltaX;
+        this.wheelNotches += delta / perNotch;
+        // A notch scrolls three lines, bounded by the page step of 1: a third of a notch
+        // is enough for one step.
+        if (Math.abs(this.wheelNotches) * 3 >= 1) {
+            const step = Math.sign(this.wheelNotches);
+            this.wheelNotches = 0;
+            this.setValue(this.value + step);
+        }
+    }
+}

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -56,6 +57,14 @@ bool TForm1::event(QEvent* event)
     if (event->type() == QEvent::WindowBlocked) {
         ScrollBar1->EndPress();
         ScrollBar2->EndPress();
+    }
+    // The icon waits for the first frame: loading Qt's SVG icon engine and drawing the
+    // icon's sizes for the window manager would otherwise delay it, and no one sees the
+    // icon before the window.
+    if (event->type() == QEvent::Paint && !iconSet_) {
+        iconSet_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(QIcon(QStringLiteral(":/lumidip-icon.svg"))); }, Qt::QueuedConnection);
     }
     return QWidget::event(event);
 }

@@ -76,6 +76,7 @@ private:
     // The user's locale's, for writing and reading the number fields.
     char32_t separator_;
     ZoomScales scales_;
+    bool iconSet_ = false;
 
     QFrame* Panel1 = nullptr;
     PlotImage* Image1 = nullptr;

@@ -8,12 +8,13 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFrame>
-#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResource>
 
 #include <cstddef>
 #include <iterator>
@@ -114,13 +115,24 @@ QLabel* CreateCredit(QWidget* parent, const char* name, QRect geometry)
 }
 
 // Drawn from intro.svg at build time, at one and two pixels per point: rendering its
-// hundred text pieces here took four fifths of the start-up. A screen of more than one
-// pixel per point gets the finer picture, so the text stays crisp there too.
+// hundred text pieces here took most of the start-up. A screen of more than one pixel
+// per point gets the finer picture, so the text stays crisp there too. The pixels are
+// taken in place from the resource, a binary grey map (a short header, then one byte per
+// pixel): an image reader would first look through all of Qt's image plugins.
 QPixmap IntroPicture(qreal devicePixelRatio)
 {
-    const bool fine = devicePixelRatio > 1.0;
-    QPixmap picture(fine ? QStringLiteral(":/intro@2x.png") : QStringLiteral(":/intro.png"));
-    picture.setDevicePixelRatio(fine ? 2.0 : 1.0);
+    const int scale = devicePixelRatio > 1.0 ? 2 : 1;
+    const QResource map(scale == 2 ? QStringLiteral(":/intro@2x.pgm") : QStringLiteral(":/intro.pgm"));
+    const QByteArray bytes = map.uncompressedData();
+    const int width = IntroWidth * scale;
+    const int height = IntroHeight * scale;
+    const qsizetype pixels = qsizetype{width} * height;
+    if (bytes.size() < pixels) {
+        return {};
+    }
+    const auto* first = reinterpret_cast<const uchar*>(bytes.constData() + (bytes.size() - pixels));
+    QPixmap picture = QPixmap::fromImage(QImage(first, width, height, width, QImage::Format_Grayscale8));
+    picture.setDevicePixelRatio(scale);
     return picture;
 }
 
@@ -139,7 +151,6 @@ void TForm1::CreateControls()
     LoadAssets();
     InstallAccessibleRoles();
     setWindowTitle(QStringLiteral("Lumidip"));
-    setWindowIcon(QIcon(QStringLiteral(":/lumidip-icon.svg")));
     setFont(form::WindowFont());
     form::SetBackground(this, WindowColour);
     // The layout ends at 993, 701; without a window manager a request to maximise does

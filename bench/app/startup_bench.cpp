@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-// Runs startup_probe (found beside this program) for the real window and for an empty Qt
-// window, alternately, and prints the median time to the first painted frame of each and
-// their ratio. Usage: startup_bench [runs]; the default is 20 runs of each.
+// Runs startup_probe (found beside this program) for the real window, for an empty Qt
+// window and for a window showing one word, alternately, and prints the median time to
+// the first painted frame of each and the ratios to the empty window's. The one word
+// shows what the first text costs any window: loading Qt's font database.
+// Usage: startup_bench [runs]; the default is 20 runs of each.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -89,15 +91,19 @@ int main(int argc, char* argv[])
     // One untimed run each first, so that every timed run finds the libraries, fonts and
     // caches as warm as a second start of the program does.
     Times empty;
+    Times text;
     Times window;
     Times warmUp;
-    if (!Run(probe, "empty", warmUp) || !Run(probe, "window", warmUp)) {
+    const auto all = [&](Times& forEmpty, Times& forText, Times& forWindow) {
+        return Run(probe, "empty", forEmpty) && Run(probe, "text", forText) && Run(probe, "window", forWindow);
+    };
+    if (!all(warmUp, warmUp, warmUp)) {
         std::fprintf(stderr, "%s did not report a time\n", probe.c_str());
         return 1;
     }
-    // Alternating, so that a slow phase of the machine hits both alike.
+    // Alternating, so that a slow phase of the machine hits all alike.
     for (int run = 0; run < runs; ++run) {
-        if (!Run(probe, "empty", empty) || !Run(probe, "window", window)) {
+        if (!all(empty, text, window)) {
             std::fprintf(stderr, "%s did not report a time\n", probe.c_str());
             return 1;
         }
@@ -110,8 +116,9 @@ int main(int argc, char* argv[])
     };
     std::printf("%d runs each, QT_QPA_PLATFORM=%s\n", runs, std::getenv("QT_QPA_PLATFORM"));
     line("empty window", empty);
+    line("one word", text);
     line("lumidip", window);
-    std::printf("ratio of the first-frame medians, lumidip / empty: %.2f\n",
-                Median(window.FirstFrame) / Median(empty.FirstFrame));
+    std::printf("ratio of the first-frame medians, lumidip / empty: %.2f, one word / empty: %.2f\n",
+                Median(window.FirstFrame) / Median(empty.FirstFrame), Median(text.FirstFrame) / Median(empty.FirstFrame));
     return 0;
 }

@@ -3,8 +3,9 @@
 
 // Starts like the program itself and reports, once the first frame of its window has
 // been painted, how long that took since the driver spawned the process.
-// Usage: startup_probe window|empty, with LUMIDIP_SPAWNED_NS set by startup_bench.
+// Usage: startup_probe window|empty|text, with LUMIDIP_SPAWNED_NS set by startup_bench.
 #include <QApplication>
+#include <QLabel>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -59,13 +60,15 @@ int main(int argc, char* argv[])
     const char* spawned = std::getenv("LUMIDIP_SPAWNED_NS");
     const bool lumidip = argc == 2 && std::strcmp(argv[1], "window") == 0;
     const bool empty = argc == 2 && std::strcmp(argv[1], "empty") == 0;
-    if (spawned == nullptr || !(lumidip || empty)) {
-        std::fputs("usage: LUMIDIP_SPAWNED_NS=<steady clock> startup_probe window|empty\n", stderr);
+    const bool text = argc == 2 && std::strcmp(argv[1], "text") == 0;
+    if (spawned == nullptr || !(lumidip || empty || text)) {
+        std::fputs("usage: LUMIDIP_SPAWNED_NS=<steady clock> startup_probe window|empty|text\n", stderr);
         return 2;
     }
     FirstFrame firstFrame(SpawnTime(spawned));
 
-    // As app/main.cpp does, or the same with an empty window as the floor.
+    // As app/main.cpp does, or the same with an empty window as the floor, or with a
+    // window that shows one word: the first text loads Qt's font database.
     QApplication application(argc, argv);
     application.installEventFilter(&firstFrame);
     QApplication::setApplicationDisplayName(QStringLiteral("Lumidip"));
@@ -74,6 +77,9 @@ int main(int argc, char* argv[])
         window = std::make_unique<lumidip::TForm1>();
     } else {
         window = std::make_unique<QWidget>();
+        if (text) {
+            new QLabel(QStringLiteral("Lumidip"), window.get());
+        }
     }
     window->showMaximized();
     return QApplication::exec();

@@ -228,7 +228,8 @@ private slots:
         QImage blank(intro.size(), QImage::Format_RGB32);
         blank.fill(Qt::white);
         QVERIFY(Rgb32(intro.toImage()) != blank);
-        QVERIFY(!form->windowIcon().pixmap(32, 32).isNull());
+        // The icon follows the first frame.
+        QTRY_VERIFY(!form->windowIcon().pixmap(32, 32).isNull());
 
         QCOMPARE(Edit("Edit3").text(), QStringLiteral("0,4378"));
         QCOMPARE(Edit("Edit4").text(), QStringLiteral("0,1538"));

@@ -105,23 +105,26 @@
     }
 
     // The plot as a PNG. An empty plot area empties the clipboard as far as a page can:
-    // it writes nothing in place of what was there.
+    // an empty text takes the place of what was there, and nothing is pasted from it.
     function Button6Click() {
         const refused = () => showError(CoreBridge.clipboardMessage());
-        if (navigator.clipboard === undefined || typeof navigator.clipboard.write !== 'function'
-            || typeof ClipboardItem === 'undefined') {
+        const clipboard = navigator.clipboard;
+        if (clipboard === undefined || typeof clipboard.write !== 'function'
+            || typeof clipboard.writeText !== 'function' || typeof ClipboardItem === 'undefined') {
             refused();
             return;
         }
-        let items = [];
-        if (!CoreBridge.plotEmpty()) {
+        // Called within the click, which is what gives the page the right to write.
+        let written;
+        if (CoreBridge.plotEmpty()) {
+            written = clipboard.writeText('');
+        } else {
             const png = new Promise((resolve, reject) => {
                 Image1.toBlob((blob) => (blob === null ? reject(new Error('no picture')) : resolve(blob)), 'image/png');
             });
-            items = [new ClipboardItem({ 'image/png': png })];
+            written = clipboard.write([new ClipboardItem({ 'image/png': png })]);
         }
-        // Called within the click, which is what gives the page the right to write.
-        navigator.clipboard.write(items).catch(refused);
+        written.catch(refused);
     }
 
     function showIntro(visible) {

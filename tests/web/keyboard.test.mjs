@@ -141,8 +141,18 @@ test('an error box takes the focus, keeps it, and gives it back', async () => {
         assert.equal(box?.message, "'abc' ist kein gültiger Gleitkommawert.");
         const inBox = () => page.evaluate(() => document.activeElement?.closest('[role="alertdialog"]') !== null);
         assert.ok(await inBox(), 'the focus is in the box');
-        await page.keyboard.press('Tab');
-        assert.ok(await inBox(), 'Tab stays in the box');
+        // Tab cannot reach a control behind the box: it stays in it, or passes to the
+        // browser's own controls and comes back to it.
+        const behind = () => page.evaluate(() => document.activeElement !== document.body
+            && document.activeElement?.closest('[role="alertdialog"]') === null);
+        for (let i = 0; i < 3; ++i) {
+            await page.keyboard.press('Tab');
+            assert.ok(!await behind(), `Tab reached ${await focused(page)} behind the box`);
+        }
+        if (!await inBox()) {
+            await page.keyboard.press('Tab');
+        }
+        assert.ok(await inBox(), 'Tab comes back to the box');
         await page.keyboard.press('Enter');
         assert.deepEqual(await dialogs(page), []);
         assert.equal(await focused(page), 'Button1', 'the focus is back where it was');

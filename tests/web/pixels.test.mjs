@@ -86,7 +86,7 @@ test('failures keep what was drawn before them and the older readouts', async ()
         actions.push(...typed, ['compute'], ['show', label], ...fields('0,4378', '0,1538', '0,05574', '0,19'), ['compute']);
     }
     // A zoom change that fails has stored its scale: the next good compute uses it.
-    actions.push(...fields('3', '0', '0,05574', '0,19'), ['xzoom', 70], ['show', 'zoom change that fails'],
+    actions.push(...fields('3', '0', '0,05574', '0,19'), ['xzoom', 56], ['show', 'zoom change that fails'],
         ...fields('0,4378', '0,1538', '0,05574', '0,19'), ['compute'], ['show', 'the stored scale']);
     await compare(actions);
 });

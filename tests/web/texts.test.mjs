@@ -77,7 +77,7 @@ for (const [locale, separator] of locales) {
         }
         // The readouts' widest and narrowest forms.
         for (const ratio of ['1', '1234', '0,055']) {
-            actions.push(['field', 'Edit3', '0,4378'], ['field', 'Edit5', inLocale(ratio, separator)], ['compute'],
+            actions.push(['field', 'Edit3', inLocale('0,4378', separator)], ['field', 'Edit5', inLocale(ratio, separator)], ['compute'],
                 ['show', `ratio ${ratio}`]);
         }
         const desktop = desktopShows(actions, separator);

@@ -27,7 +27,8 @@ function readControls() {
 
 // Runs in the page: the error boxes that are open, as a user reads them.
 function readDialogs() {
-    const text = (node) => (node?.textContent ?? '').replace(/\s+/g, ' ').trim();
+    // As rendered: innerText follows the style's white-space rules, as the eye does.
+    const text = (node) => node?.innerText ?? '';
     const byIds = (dialog, attribute) => (dialog.getAttribute(attribute) ?? '').split(/\s+/).filter(Boolean)
         .map((id) => text(document.getElementById(id))).join(' ');
     return [...document.querySelectorAll('[role="alertdialog"]')]

@@ -158,6 +158,18 @@
         byId('Restart').focus();
     }
 
+    // The arrow keys move through the planets in their order on screen and stop at either
+    // end, as on the desktop, where the browser would wrap around.
+    function keepPlanetsFromWrapping(event) {
+        const planets = [...document.querySelectorAll('input[name="planet"]')];
+        const at = planets.indexOf(event.target);
+        const back = event.key === 'ArrowUp' || event.key === 'ArrowLeft';
+        const on = event.key === 'ArrowDown' || event.key === 'ArrowRight';
+        if ((back && at === 0) || (on && at === planets.length - 1)) {
+            event.preventDefault();
+        }
+    }
+
     function FormCreate() {
         const planets = CoreBridge.planets();
         for (const planet of planets) {
@@ -169,6 +181,7 @@
                 }
             });
         }
+        byId('Panel2').addEventListener('keydown', keepPlanetsFromWrapping);
         CoreBridge.formCreate(localeSeparator(), ScrollBar1.value, ScrollBar2.value);
         receiveFields([3, 4, 5, 6]);
         repaintPlot();

@@ -76,6 +76,8 @@ QPushButton* CreateButton(QWidget* parent, const char* name, QRect geometry, con
 {
     auto* button = Place<QPushButton>(parent, name, geometry);
     button->setText(text);
+    // Enter presses the focused button, as Space does; outside a dialog Qt would ignore it.
+    button->setAutoDefault(true);
     return button;
 }
 

@@ -18,6 +18,10 @@ QAccessibleInterface* RoleOf(const QString& className, QObject* object)
     if (className == QLatin1String("lumidip::Panel")) {
         return new QAccessibleWidget(widget, QAccessible::Grouping);
     }
+    // A plain top-level QWidget would be a "filler"; the program's window is a frame.
+    if (className == QLatin1String("lumidip::TForm1")) {
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    }
     if (className == QLatin1String("lumidip::PlotImage")) {
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     }

@@ -16,8 +16,8 @@ public:
     using QFrame::QFrame;
 };
 
-// Gives screen readers the roles of the window's own controls: a Panel is a group, the
-// plot area a picture. Once per program; later calls do nothing.
+// Gives screen readers the roles of the window's own controls: the window is a frame, a
+// Panel a group, the plot area a picture. Once per program; later calls do nothing.
 void InstallAccessibleRoles();
 
 }  // namespace lumidip

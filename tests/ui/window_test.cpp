@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -32,6 +33,8 @@
 #include "render/zoom_scales.h"
 #include "ui/Unit1.h"
 #include "ui/error_box.h"
+#include "ui/intro_text.h"
+#include "ui/plot_description.h"
 #include "ui/plot_image.h"
 
 using lumidip::CurveKind;
@@ -66,6 +69,15 @@ QImage CorePicture(const lumidip::ZoomScales& scales, const TransitParameters& p
         lumidip::PlotCurve(surface, scales, parameters, kind);
     }
     return Copy(surface);
+}
+
+const QString Empty = QStringLiteral("Die Fläche ist leer.");
+const QString LimbDarkened = QStringLiteral("die Kurve mit Randverdunkelung (schwarz), Helligkeitsverlust 0,372 %");
+const QString Uniform = QStringLiteral("die Kurve ohne Randverdunkelung (grau), Helligkeitsverlust 0,311 %");
+
+QString Drawn(int yZoom, int xZoom, const QString& curves)
+{
+    return QStringLiteral("Gezeichnet bei y-Zoom %1 und x-Zoom %2: %3.").arg(yZoom).arg(xZoom).arg(curves);
 }
 
 QImage White()
@@ -783,6 +795,176 @@ private slots:
         QCOMPARE(Picture(), curves);
         QCOMPARE(Shown(), curves);
         QCOMPARE(Edit("Edit1").text(), QStringLiteral("0,372 %"));
+    }
+
+    void controlsHaveAccessibleNamesAndRoles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QAccessible::Role>("role");
+        const auto row = [](const char* control, const char* name, QAccessible::Role role) {
+            QTest::newRow(control) << QString::fromUtf8(name) << role;
+        };
+        row("Panel1", "Zeichenfläche", QAccessible::Grouping);
+        row("Panel2", "Exoplaneten", QAccessible::Grouping);
+        row("Panel3", "Zoom und Befehle", QAccessible::Grouping);
+        row("Panel4", "Parameter-Eingabe", QAccessible::Grouping);
+        row("Panel5", "Berechnung", QAccessible::Grouping);
+        row("Panel7", "Urheber", QAccessible::Grouping);
+        row("Panel8", "Einführung", QAccessible::Grouping);
+        row("Image1", "Lichtkurve", QAccessible::Graphic);
+        row("Image2", "Lumidip – Einführung", QAccessible::Graphic);
+    }
+
+    void controlsHaveAccessibleNamesAndRoles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QAccessible::Role, role);
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(&Get(QTest::currentDataTag()));
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->text(QAccessible::Name), name);
+        QCOMPARE(control->role(), role);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Lumidip"));
+    }
+
+    // The description says what the area holds, in the readouts' texts. Qt announces
+    // its changes only to a listening screen reader: the AT-SPI test hears them.
+    void plotDescriptionFollowsComputeClearAndZoom()
+    {
+        const auto last = [this] { return Get("Image1").accessibleDescription(); };
+        QCOMPARE(last(), Empty);
+
+        Click("Button7");
+        Click("Button1");
+        QCOMPARE(last(), Drawn(60, 55, LimbDarkened));
+        SetChecked("CheckBox2", true);
+        Click("Button1");
+        QCOMPARE(last(), Drawn(60, 55, LimbDarkened + QStringLiteral(" und ") + Uniform));
+        Get<QScrollBar>("ScrollBar1").setValue(61);
+        QCOMPARE(last(), Drawn(61, 55, LimbDarkened + QStringLiteral(" und ") + Uniform));
+        Get<QScrollBar>("ScrollBar2").setValue(56);
+        QCOMPARE(last(), Drawn(61, 56, LimbDarkened + QStringLiteral(" und ") + Uniform));
+        Click("Button4");
+        QCOMPARE(last(), Empty);
+        SetChecked("CheckBox1", false);
+        Click("Button1");
+        QCOMPARE(last(), Drawn(61, 56, Uniform));
+        SetChecked("CheckBox2", false);
+        Click("Button1");
+        QCOMPARE(last(), Empty);
+        // A planet empties the readouts but leaves the picture, and so its description.
+        SetChecked("CheckBox1", true);
+        Click("Button1");
+        Click("RadioButton1");
+        QCOMPARE(Edit("Edit1").text(), QString());
+        QCOMPARE(last(), Drawn(61, 56, LimbDarkened));
+    }
+
+    void plotDescriptionAfterAnError_data()
+    {
+        QTest::addColumn<QString>("u1");
+        QTest::addColumn<QString>("ratio");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("parse error: nothing drawn")
+            << "0,4378" << "abc" << Empty + QStringLiteral(" Die Kurve mit Randverdunkelung (schwarz) brach mit einem Fehler ab.");
+        // N = 0 at the first step on the disk: the flat start of the curve is drawn.
+        QTest::newRow("division by zero: the start drawn")
+            << "3" << "0,05574"
+            << Drawn(60, 55, QStringLiteral("der Anfang der Kurve mit Randverdunkelung (schwarz), bis ein Fehler sie abbrach"));
+    }
+
+    void plotDescriptionAfterAnError()
+    {
+        QFETCH(QString, u1);
+        QFETCH(QString, ratio);
+        QFETCH(QString, description);
+        Click("Button7");
+        SetChecked("CheckBox2", true);
+        Click("Button1");
+        Edit("Edit3").setText(u1);
+        Edit("Edit4").setText(QStringLiteral("0"));
+        Edit("Edit5").setText(ratio);
+        BoxCloser closer;
+        Click("Button1");
+        QVERIFY(closer.Seen());
+        QCOMPARE(Get("Image1").accessibleDescription(), description);
+        // The readouts the failed command did not rewrite keep their texts.
+        QCOMPARE(Edit("Edit1").text(), QStringLiteral("0,372 %"));
+        QCOMPARE(Edit("Edit2").text(), QStringLiteral("0,311 %"));
+    }
+
+    // A curve drawn whole before the one that broke: both are told.
+    void describePlotNamesTheWholeCurveAndTheBrokenOne()
+    {
+        lumidip::PlotContents contents;
+        contents.LimbDarkenedLoss = QStringLiteral("0,372 %");
+        contents.Broken = CurveKind::Uniform;
+        contents.Empty = false;
+        contents.YZoom = 20;
+        contents.XZoom = 90;
+        QCOMPARE(lumidip::DescribePlot(contents),
+                 Drawn(20, 90, LimbDarkened) + QStringLiteral(" Die Kurve ohne Randverdunkelung (grau) brach mit einem Fehler ab."));
+    }
+
+    void introTextReadsLinesOfPieces_data()
+    {
+        QTest::addColumn<QString>("svg");
+        QTest::addColumn<QString>("body");
+        const auto row = [](const char* tag, const char* texts, const char* body) {
+            QTest::newRow(tag) << QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><title>T</title>%1</svg>")
+                                      .arg(QString::fromUtf8(texts))
+                               << QString::fromUtf8(body);
+        };
+        row("subscript and the piece after it stay on the line",
+            R"(<text y="146" font-size="16">δ</text><text y="149.5" font-size="11.2">P</text>)"
+            R"(<text y="146" font-size="16"> = 1</text>)",
+            "δP = 1");
+        row("a raised digit is a superscript",
+            R"(<text y="146" font-size="16">r</text><text y="140.2" font-size="11.2">2</text>)", "r²");
+        row("two labels on one baseline are two lines",
+            R"(<text y="278" font-size="12">ohne</text><text y="278" font-size="12">mit</text>)", "ohne\nmit");
+        row("the next baseline is the next line",
+            R"(<text y="92" font-size="14">eins</text><text y="113" font-size="14">zwei</text>)", "eins\nzwei");
+        row("a turned label is a line of its own",
+            R"svg(<text y="150" font-size="14">Zeit</text><text y="0" font-size="13" transform="rotate(-90)">H</text>)svg",
+            "Zeit\nH");
+        row("spans and a group's description",
+            R"(<text y="10" font-size="14">a <tspan font-style="italic">b</tspan> c</text>)"
+            R"(<g><desc>Skizze   einer Kurve.</desc></g>)",
+            "a b c\nSkizze einer Kurve.");
+    }
+
+    void introTextReadsLinesOfPieces()
+    {
+        QFETCH(QString, svg);
+        QFETCH(QString, body);
+        const lumidip::IntroText text = lumidip::ReadIntroText(svg.toUtf8());
+        QCOMPARE(text.Title, QStringLiteral("T"));
+        QCOMPARE(text.Body, body);
+    }
+
+    // The window reads its intro picture's own SVG: a few of its lines, whole.
+    void introPictureDescribesItsText()
+    {
+        const QStringList lines = Get("Image2").accessibleDescription().split(u'\n');
+        QCOMPARE(lines.front(), QStringLiteral("Lumidip – Transitkurven und Randverdunkelung"));
+        for (const char* line : {"δP = (RP / R*)²", "I(r) = 1 − u1 (1 − √(1 − r²)) − u2 (1 − √(1 − r²))²",
+                                 "⟨I⟩ = 1 − u1/3 − u2/6", "TK(r) = 1 − δP · I(r) / ⟨I⟩", "ohne Randverdunkelung",
+                                 "mit Randverdunkelung"}) {
+            QVERIFY2(lines.contains(QString::fromUtf8(line)), line);
+        }
+    }
+
+    void enterPressesTheFocusedButton()
+    {
+        Click("Button7");
+        Get("Button1").setFocus();
+        QTest::keyClick(&Get("Button1"), Qt::Key_Return);
+        QCOMPARE(Edit("Edit1").text(), QStringLiteral("0,372 %"));
+        Get("Button5").setFocus();
+        QTest::keyClick(&Get("Button5"), Qt::Key_Enter);
+        QVERIFY(Get("Panel8").isVisible());
     }
 
     void endClosesTheWindow()

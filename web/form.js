@@ -202,6 +202,12 @@
     fitToViewport();
     window.addEventListener('resize', fitToViewport);
     showIntro(true);
+    // Where the browser runs no WebAssembly the intro page stays readable, and says why
+    // the simulation does not open.
+    function coreMissing() {
+        ErrorBox.show('Die Simulation kann in diesem Browser nicht starten: WebAssembly ist nicht verfügbar.');
+    }
+
     // The core is instantiated only after the intro page is on the screen.
-    requestAnimationFrame(() => setTimeout(() => CoreBridge.load().then(FormCreate), 0));
+    requestAnimationFrame(() => setTimeout(() => CoreBridge.load().then(FormCreate, coreMissing), 0));
 })();

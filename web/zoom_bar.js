@@ -4,9 +4,10 @@
 // A horizontal zoom bar as the desktop has it: 161 × 12 pixels, an arrow button at each
 // end, the groove, and a thumb of fixed length (the bars have no page size). Arrows and
 // clicks on the groove step by 1 (the page step is 1 too) and repeat while held; the thumb
-// follows a mouse, pen or finger; Left/Down/PageDown step −1, Right/Up/PageUp +1, Home
-// and End go to the ends, and each notch of the wheel steps by 1, up raising the value.
-// Every change of the position calls onChange once, with the new position.
+// follows a mouse, pen or finger, and a middle click puts it under the pointer;
+// Left/Down/PageDown step −1, Right/Up/PageUp +1, Home and End go to the ends, and each
+// notch of the wheel steps by 1, up raising the value. Every change of the position
+// calls onChange once, with the new position.
 
 class ZoomBar {
     // Where the thumb may lie, in the bar's own pixels: from the sub arrow's edge to the
@@ -135,20 +136,31 @@ class ZoomBar {
         return x < thumbStart + ZoomBar.thumbLength ? 0 : 1;
     }
 
+    // The main button steps or takes the thumb; the middle button puts the thumb's centre
+    // under the pointer at once and then drags it.
     pointerDown(event) {
-        if (event.button !== 0 || this.press !== null) {
+        if ((event.button !== 0 && event.button !== 1) || this.press !== null) {
+            return;
+        }
+        const x = this.pixelAt(event);
+        const onArrow = x < ZoomBar.grooveStart || x >= ZoomBar.grooveEnd;
+        if (event.button === 1 && onArrow) {
             return;
         }
         event.preventDefault();
         this.element.focus({ preventScroll: true });
         this.element.setPointerCapture(event.pointerId);
-        const x = this.pixelAt(event);
+        if (event.button === 1) {
+            const grab = ZoomBar.thumbLength / 2;
+            this.press = { pointerId: event.pointerId, grab, timer: 0 };
+            this.setValue(this.valueAtOffset(x - ZoomBar.grooveStart - grab));
+            return;
+        }
         const part = this.partAt(x);
         if (part === 0) {
             this.press = { pointerId: event.pointerId, grab: x - ZoomBar.grooveStart - this.thumbOffset(), timer: 0 };
             return;
         }
-        const onArrow = x < ZoomBar.grooveStart || x >= ZoomBar.grooveEnd;
         this.press = { pointerId: event.pointerId, step: part, onArrow, x, timer: 0 };
         this.step(ZoomBar.repeatDelay);
     }

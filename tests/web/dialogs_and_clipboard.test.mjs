@@ -123,6 +123,8 @@ test('Clipboard after Löschen empties the clipboard', async () => {
 // Where the browser refuses, the box says what the desktop says when another program
 // holds the clipboard, and the page goes on.
 const refusals = [
+    // A context without the clipboard permissions: Chromium itself refuses the write.
+    ['no permission is granted', undefined],
     ['the browser refuses the write', () => {
         navigator.clipboard.write = () => Promise.reject(new DOMException('refused', 'NotAllowedError'));
     }],

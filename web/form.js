@@ -208,6 +208,20 @@
         ErrorBox.show('Die Simulation kann in diesem Browser nicht starten: WebAssembly ist nicht verfügbar.');
     }
 
-    // The core is instantiated only after the intro page is on the screen.
-    requestAnimationFrame(() => setTimeout(() => CoreBridge.load().then(FormCreate, coreMissing), 0));
+    // The core is instantiated only after the intro page is on the screen: a task after the
+    // next frame. A hidden page draws no frames, and a busy one may draw late; the module
+    // then loads at once or after a moment.
+    let loading = false;
+    function loadCore() {
+        if (!loading) {
+            loading = true;
+            CoreBridge.load().then(FormCreate, coreMissing);
+        }
+    }
+    if (document.visibilityState === 'hidden') {
+        setTimeout(loadCore, 0);
+    } else {
+        requestAnimationFrame(() => setTimeout(loadCore, 0));
+        setTimeout(loadCore, 500);
+    }
 })();

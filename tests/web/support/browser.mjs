@@ -53,6 +53,9 @@ export async function withSimulation(browser, options, body) {
     try {
         await opened.page.click('#Button7');
         await body(opened.page, opened);
+        if (opened.errors.length > 0) {
+            throw new Error(`the page raised ${opened.errors.join('; ')}`);
+        }
     } finally {
         await opened.context.close();
     }

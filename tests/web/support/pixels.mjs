@@ -8,7 +8,7 @@ const width = 750;
 const height = 500;
 const white = 0xffffff;
 
-export function fullPicture(base64) {
+function fullPicture(base64) {
     const picture = new Uint32Array(width * height).fill(white);
     const bytes = Buffer.from(base64, 'base64');
     for (let i = 0; i + 7 <= bytes.length; i += 7) {

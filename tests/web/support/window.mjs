@@ -6,7 +6,6 @@
 import { comparePictures, nonWhitePixels } from './pixels.mjs';
 import { desktopShows } from './reference.mjs';
 
-export const separatorOf = { 'de-DE': ',', 'en-US': '.' };
 export const planets = ['RadioButton1', 'RadioButton2', 'RadioButton3', 'RadioButton4', 'RadioButton5', 'RadioButton6'];
 const ranges = { ScrollBar1: [20, 300], ScrollBar2: [20, 90] };
 

@@ -5,7 +5,15 @@
 // test file starts its own and stops it.
 import { existsSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
-import { chromium } from 'playwright-core';
+
+async function loadDriver() {
+    try {
+        return (await import('playwright-core')).chromium;
+    } catch (error) {
+        throw new Error(`playwright-core is missing (${error.code}): run "npm ci" in tests/web, as scripts/install-deps.sh does`);
+    }
+}
+const chromium = await loadDriver();
 
 export const pagePath = process.env.LUMIDIP_WEB_PAGE ?? new URL('../../../build/web/lumidip.html', import.meta.url).pathname;
 export const pageUrl = pathToFileURL(pagePath).href;

@@ -99,6 +99,10 @@ const policy = [
     "connect-src 'none'",
     "base-uri 'none'",
     "form-action 'none'",
+    // No script may turn a text into markup or code (innerHTML, eval and the like): where
+    // the browser enforces this, field texts can only ever be shown as text.
+    "require-trusted-types-for 'script'",
+    "trusted-types 'none'",
 ].join('; ');
 
 const page = fill(read(o.page), {

@@ -198,7 +198,7 @@ void TForm1::CreatePlanetPanel()
     RadioButton4 = CreatePlanetChoice("RadioButton4", {40, 112, 113, 17});
     RadioButton5 = CreatePlanetChoice("RadioButton5", {40, 144, 113, 17});
     RadioButton6 = CreatePlanetChoice("RadioButton6", {40, 176, 121, 17});
-    Shape1 = Place<QFrame>(Panel2, "Shape1", {8, 208, 209, 1});
+    Shape1 = Place<Rule>(Panel2, "Shape1", {8, 208, 209, 1});
     form::SetBackground(Shape1, WhiteColour);
     RadioButton1 = CreatePlanetChoice("RadioButton1", {40, 224, 113, 17});
     RadioButton2->setChecked(true);

@@ -22,6 +22,9 @@ QAccessibleInterface* RoleOf(const QString& className, QObject* object)
     if (className == QLatin1String("lumidip::TForm1")) {
         return new QAccessibleWidget(widget, QAccessible::Window);
     }
+    if (className == QLatin1String("lumidip::Rule")) {
+        return new QAccessibleWidget(widget, QAccessible::Separator);
+    }
     if (className == QLatin1String("lumidip::PlotImage")) {
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     }

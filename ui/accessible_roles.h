@@ -16,8 +16,17 @@ public:
     using QFrame::QFrame;
 };
 
+// A thin line that parts a panel; to a screen reader a separator, not an unnamed border.
+class Rule : public QFrame {
+    Q_OBJECT
+
+public:
+    using QFrame::QFrame;
+};
+
 // Gives screen readers the roles of the window's own controls: the window is a frame, a
-// Panel a group, the plot area a picture. Once per program; later calls do nothing.
+// Panel a group, a Rule a separator, the plot area a picture. Once per program; later
+// calls do nothing.
 void InstallAccessibleRoles();
 
 }  // namespace lumidip

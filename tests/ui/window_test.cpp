@@ -813,6 +813,7 @@ private slots:
         row("Panel8", "Einführung", QAccessible::Grouping);
         row("Image1", "Lichtkurve", QAccessible::Graphic);
         row("Image2", "Lumidip – Einführung", QAccessible::Graphic);
+        row("Shape1", "", QAccessible::Separator);
     }
 
     void controlsHaveAccessibleNamesAndRoles()

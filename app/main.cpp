@@ -10,6 +10,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     // The caption of the error boxes.
     QApplication::setApplicationDisplayName(QStringLiteral("Lumidip"));
+    // Lets Wayland docks and task bars match the window to its desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LUMIDIP_APP_ID));
     lumidip::TForm1 form;
     form.showMaximized();
     return QApplication::exec();

@@ -20,4 +20,15 @@ void Fail(std::string_view message)
     throw Error(std::string(message));
 }
 
+std::string WithFullStop(std::string_view message)
+{
+    std::string shown(message);
+    // Every byte of a character beyond ASCII is 0x80 or more, so such a character sorts
+    // after "." as a whole exactly when its last byte does.
+    if (!shown.empty() && static_cast<unsigned char>(shown.back()) > '.') {
+        shown += '.';
+    }
+    return shown;
+}
+
 }  // namespace lumidip

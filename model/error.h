@@ -28,4 +28,9 @@ std::string NotAFloat(std::string_view text);
 
 [[noreturn]] void Fail(std::string_view message);
 
+// The message as the error box shows it: a full stop is appended when the last
+// character sorts after "." ("Gleitkommaüberlauf" → "Gleitkommaüberlauf."), not when it
+// is "." or sorts before it ("Fertig." and "Fertig!" stay). The text is UTF-8.
+std::string WithFullStop(std::string_view message);
+
 }  // namespace lumidip

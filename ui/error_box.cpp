@@ -6,22 +6,14 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include "model/error.h"
+
 namespace lumidip {
 
-QString WithFullStop(QString message)
+void ShowErrorBox(QWidget* parent, std::string_view message)
 {
-    // Comparing the last UTF-16 unit is comparing the last code point: a character
-    // outside the basic plane ends in a low surrogate, which sorts after "." as well.
-    if (!message.isEmpty() && message.back() > u'.') {
-        message += u'.';
-    }
-    return message;
-}
-
-void ShowErrorBox(QWidget* parent, const QString& message)
-{
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), WithFullStop(message),
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                    QString::fromStdString(WithFullStop(message)), QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -4,19 +4,15 @@
 #pragma once
 
 #include <exception>
+#include <string_view>
 
-#include <QString>
 #include <QWidget>
 
 namespace lumidip {
 
-// The message as the error box shows it: a full stop is appended when the last
-// character sorts after "." ("Gleitkommaüberlauf" → "Gleitkommaüberlauf."), not when it
-// is "." or sorts before it ("Fertig." and "Fertig!" stay).
-QString WithFullStop(QString message);
-
-// The error box: error icon, one OK button, the application title as its caption.
-void ShowErrorBox(QWidget* parent, const QString& message);
+// The error box: error icon, one OK button, the application title as its caption, and
+// the message with its full stop (WithFullStop).
+void ShowErrorBox(QWidget* parent, std::string_view message);
 
 // Runs one event handler. Exceptions must not pass through Qt's event loop, so an error
 // ends the handler here, is shown in the error box, and the program goes on with the
@@ -27,7 +23,7 @@ void Guarded(QWidget* parent, Handler handler)
     try {
         handler();
     } catch (const std::exception& error) {
-        ShowErrorBox(parent, QString::fromUtf8(error.what()));
+        ShowErrorBox(parent, error.what());
     }
 }
 

@@ -63,17 +63,6 @@ const Text* Out(std::string_view text)
     return &out;
 }
 
-// The desktop's error box appends a full stop when the last character sorts after ".".
-// In UTF-8 a character beyond ASCII ends in a byte of 0x80 or more, which sorts after it
-// as well, so the last byte decides.
-std::string WithFullStop(std::string message)
-{
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
-        message += '.';
-    }
-    return message;
-}
-
 template <typename Handler>
 const Text* Guarded(Handler handler)
 {
@@ -82,7 +71,7 @@ const Text* Guarded(Handler handler)
     try {
         handler(form);
     } catch (const std::exception& error) {
-        form.Message = WithFullStop(error.what());
+        form.Message = lumidip::WithFullStop(error.what());
     }
     return Out(form.Message);
 }
@@ -242,7 +231,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* lumidip_canvas_pixels()
 // The error box's text when the browser will not take the picture.
 EMSCRIPTEN_KEEPALIVE const Text* lumidip_clipboard_message()
 {
-    static const std::string message = WithFullStop(std::string(lumidip::message::ClipboardUnavailable));
+    static const std::string message = lumidip::WithFullStop(lumidip::message::ClipboardUnavailable);
     return Out(message);
 }
 

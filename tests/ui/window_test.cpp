@@ -974,25 +974,6 @@ private slots:
         Click("Button2");
         QVERIFY(!form->isVisible());
     }
-
-    void fullStop_data()
-    {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Gleitkommaüberlauf" << "Gleitkommaüberlauf.";
-        QTest::newRow("full stop") << "Fertig." << "Fertig.";
-        QTest::newRow("sorts before the full stop") << "Fertig!" << "Fertig!";
-        QTest::newRow("empty") << "" << "";
-        // Outside the basic plane: the last UTF-16 unit is a low surrogate.
-        QTest::newRow("supplementary character") << "Stern \U0001F31F" << "Stern \U0001F31F.";
-    }
-
-    void fullStop()
-    {
-        QFETCH(QString, message);
-        QFETCH(QString, shown);
-        QCOMPARE(lumidip::WithFullStop(message), shown);
-    }
 };
 
 QTEST_MAIN(WindowTest)

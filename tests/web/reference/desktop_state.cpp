@@ -29,16 +29,6 @@ int Position(const Action& action)
     return std::stoi(Argument(action, 0));
 }
 
-// As the error box shows it: every message of the core ends in a letter, which sorts
-// after the full stop, and so does every byte of a character beyond ASCII.
-std::string WithFullStop(std::string message)
-{
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
-        message += '.';
-    }
-    return message;
-}
-
 }  // namespace
 
 DesktopState::DesktopState(char32_t separator) : separator_(separator), planet_(&DefaultPreset())

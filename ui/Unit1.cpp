@@ -109,6 +109,7 @@ void TForm1::FormCreate()
     scales_.SetYFactor(1.0);
     scales_.SetYZoom(ScrollBar1->value());
     scales_.SetXZoom(ScrollBar2->value());
+    DescribePlot({});
 }
 
 const PlanetPreset& TForm1::PresetOf(const QRadioButton& button)
@@ -142,38 +143,25 @@ void TForm1::ComputeAndDraw()
     fields.Impact = Edit6->text().toStdString();
     fields.LimbDarkened = CheckBox1->isChecked();
     fields.Uniform = CheckBox2->isChecked();
-    // A readout is written once its curve is drawn whole, and is never empty: starting
-    // from empty tells which curves were finished, even when the command fails.
-    bool failed = true;
+    PlotContents drawn;
     // The readouts go back on every exit: when the uniform branch fails, the limb-darkened
     // one has already written its result. A branch that did not finish keeps the old text.
     const auto writeBack = qScopeGuard([&] {
-        PlotContents contents;
-        if (!fields.LimbDarkenedLoss.empty()) {
-            Edit1->setText(Text(fields.LimbDarkenedLoss));
-            contents.LimbDarkenedLoss = Edit1->text();
+        if (drawn.LimbDarkenedLoss) {
+            Edit1->setText(Text(*drawn.LimbDarkenedLoss));
         }
-        if (!fields.UniformLoss.empty()) {
-            Edit2->setText(Text(fields.UniformLoss));
-            contents.UniformLoss = Edit2->text();
+        if (drawn.UniformLoss) {
+            Edit2->setText(Text(*drawn.UniformLoss));
         }
-        if (failed) {
-            const bool limbDarkenedBroke = fields.LimbDarkened && !contents.LimbDarkenedLoss;
-            contents.Broken = limbDarkenedBroke ? CurveKind::LimbDarkened : CurveKind::Uniform;
-        }
-        contents.Empty = Image1->Surface().Empty();
-        DescribePlot(contents);
+        DescribePlot(drawn);
     });
-    lumidip::ComputeAndDraw(Image1->Surface(), scales_, fields, separator_);
-    failed = false;
+    lumidip::ComputeAndDraw(Image1->Surface(), scales_, fields, separator_, drawn);
 }
 
-void TForm1::DescribePlot(PlotContents contents)
+void TForm1::DescribePlot(const PlotContents& contents)
 {
-    contents.YZoom = ScrollBar1->value();
-    contents.XZoom = ScrollBar2->value();
     // Qt tells screen readers of the change, so a listener hears the new picture.
-    Image1->setAccessibleDescription(lumidip::DescribePlot(contents));
+    Image1->setAccessibleDescription(Text(lumidip::DescribePlot(contents, ScrollBar1->value(), ScrollBar2->value())));
 }
 
 void TForm1::ChoosePreset(const QRadioButton& button)

@@ -70,7 +70,7 @@ private:
 
     void ComputeAndDraw();
     // Renews the plot's accessible description for what it now shows.
-    void DescribePlot(PlotContents contents);
+    void DescribePlot(const PlotContents& contents);
     void ChoosePreset(const QRadioButton& button);
 
     // The user's locale's, for writing and reading the number fields.

@@ -24,7 +24,6 @@
 #include "ui/accessible_roles.h"
 #include "ui/form_controls.h"
 #include "ui/intro_text.h"
-#include "ui/plot_description.h"
 #include "ui/plot_image.h"
 #include "ui/zoom_bar.h"
 
@@ -176,7 +175,6 @@ void TForm1::CreatePlotPanel()
     Panel1->setAccessibleName(QStringLiteral("Zeichenfläche"));
     Image1 = Place<PlotImage>(Panel1, "Image1", {0, 0, 750, 500});
     Image1->setAccessibleName(QStringLiteral("Lichtkurve"));
-    Image1->setAccessibleDescription(lumidip::DescribePlot({}));
 }
 
 QRadioButton* TForm1::CreatePlanetChoice(const char* name, QRect geometry)

@@ -7,6 +7,7 @@
 
 #include "render/plot_surface.h"
 #include "render/zoom_scales.h"
+#include "ui/plot_description.h"
 
 namespace lumidip {
 
@@ -25,7 +26,10 @@ struct CommandFields {
 // Clears the plot, then for each ticked box parses the fields that curve needs, draws it
 // and writes its readout. A failure propagates at once: the plot keeps what was drawn,
 // the failing branch's readout keeps its old text, and a later branch does not run, so
-// the caller writes the readouts back on every exit, the throwing one included.
-void ComputeAndDraw(PlotSurface& surface, const ZoomScales& scales, CommandFields& fields, char32_t separator);
+// the caller writes the readouts back on every exit, the throwing one included. `drawn`
+// is set on every exit too: the curves finished, the one that failed, and whether the
+// plot holds a pixel. The old readouts in `fields` say nothing about this command.
+void ComputeAndDraw(PlotSurface& surface, const ZoomScales& scales, CommandFields& fields, char32_t separator,
+                    PlotContents& drawn);
 
 }  // namespace lumidip

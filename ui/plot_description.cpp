@@ -3,56 +3,54 @@
 
 #include "ui/plot_description.h"
 
-#include <QStringList>
+#include <string_view>
 
 namespace lumidip {
 namespace {
 
-QString CurveName(CurveKind kind)
+std::string_view CurveName(CurveKind kind)
 {
-    return kind == CurveKind::LimbDarkened ? QStringLiteral("Kurve mit Randverdunkelung (schwarz)")
-                                           : QStringLiteral("Kurve ohne Randverdunkelung (grau)");
+    return kind == CurveKind::LimbDarkened ? "Kurve mit Randverdunkelung (schwarz)" : "Kurve ohne Randverdunkelung (grau)";
 }
 
-QString Whole(CurveKind kind, const QString& loss)
+std::string Whole(CurveKind kind, std::string_view loss)
 {
-    return QStringLiteral("die %1, Helligkeitsverlust %2").arg(CurveName(kind), loss);
+    return "die " + std::string(CurveName(kind)) + ", Helligkeitsverlust " + std::string(loss);
 }
 
-QString BrokenNote(CurveKind kind)
+std::string BrokenNote(CurveKind kind)
 {
-    return QStringLiteral("Die %1 brach mit einem Fehler ab.").arg(CurveName(kind));
+    return "Die " + std::string(CurveName(kind)) + " brach mit einem Fehler ab.";
 }
 
 }  // namespace
 
-QString DescribePlot(const PlotContents& contents)
+std::string DescribePlot(const PlotContents& contents, int yZoom, int xZoom)
 {
     if (contents.Empty) {
-        QString empty = QStringLiteral("Die Fläche ist leer.");
+        std::string empty = "Die Fläche ist leer.";
         if (contents.Broken) {
-            empty += u' ' + BrokenNote(*contents.Broken);
+            empty += ' ' + BrokenNote(*contents.Broken);
         }
         return empty;
     }
-    QStringList drawn;
+    std::string drawn;
+    const auto add = [&drawn](const std::string& curve) { drawn += (drawn.empty() ? "" : " und ") + curve; };
     if (contents.LimbDarkenedLoss) {
-        drawn << Whole(CurveKind::LimbDarkened, *contents.LimbDarkenedLoss);
+        add(Whole(CurveKind::LimbDarkened, *contents.LimbDarkenedLoss));
     }
     if (contents.UniformLoss) {
-        drawn << Whole(CurveKind::Uniform, *contents.UniformLoss);
+        add(Whole(CurveKind::Uniform, *contents.UniformLoss));
     }
     // With no whole curve before it, the pixels drawn are the broken curve's own.
-    const bool onlyTheBrokenStart = drawn.isEmpty() && contents.Broken;
+    const bool onlyTheBrokenStart = drawn.empty() && contents.Broken;
     if (onlyTheBrokenStart) {
-        drawn << QStringLiteral("der Anfang der %1, bis ein Fehler sie abbrach").arg(CurveName(*contents.Broken));
+        add("der Anfang der " + std::string(CurveName(*contents.Broken)) + ", bis ein Fehler sie abbrach");
     }
-    QString description = QStringLiteral("Gezeichnet bei y-Zoom %1 und x-Zoom %2: %3.")
-                              .arg(contents.YZoom)
-                              .arg(contents.XZoom)
-                              .arg(drawn.join(QStringLiteral(" und ")));
+    std::string description = "Gezeichnet bei y-Zoom " + std::to_string(yZoom) + " und x-Zoom " + std::to_string(xZoom) +
+                              ": " + drawn + ".";
     if (contents.Broken && !onlyTheBrokenStart) {
-        description += u' ' + BrokenNote(*contents.Broken);
+        description += ' ' + BrokenNote(*contents.Broken);
     }
     return description;
 }

@@ -22,6 +22,7 @@
 #include "render/plot_surface.h"
 #include "render/zoom_scales.h"
 #include "ui/compute_command.h"
+#include "ui/plot_description.h"
 
 namespace {
 
@@ -40,6 +41,11 @@ struct Window {
     PlotSurface Surface;
     // The six edit fields; the page writes them before a command and reads them after.
     CommandFields Fields;
+    // What the plot shows, for its accessible description, and the bars' positions it
+    // names.
+    lumidip::PlotContents Plot;
+    int YZoom = 0;
+    int XZoom = 0;
     std::string Message;
     bool PlotChanged = true;
     // The surface as the canvas wants it: bytes red, green, blue, alpha.
@@ -110,7 +116,7 @@ void ComputeAndDraw(Window& form, bool limbDarkened, bool uniform)
 {
     form.Fields.LimbDarkened = limbDarkened;
     form.Fields.Uniform = uniform;
-    lumidip::ComputeAndDraw(form.Surface, form.Scales, form.Fields, form.Separator);
+    lumidip::ComputeAndDraw(form.Surface, form.Scales, form.Fields, form.Separator, form.Plot);
 }
 
 }  // namespace
@@ -127,6 +133,8 @@ EMSCRIPTEN_KEEPALIVE void lumidip_form_create(std::uint32_t separator, int yPosi
     form.Scales.SetYFactor(1.0);
     form.Scales.SetYZoom(yPosition);
     form.Scales.SetXZoom(xPosition);
+    form.YZoom = yPosition;
+    form.XZoom = xPosition;
 }
 
 // Room for the text of EditN (1 … 6), which the page then fills with its UTF-8 bytes.
@@ -153,7 +161,10 @@ EMSCRIPTEN_KEEPALIVE const Text* lumidip_button1_click(bool limbDarkened, bool u
 
 EMSCRIPTEN_KEEPALIVE const Text* lumidip_button4_click()
 {
-    return Guarded([](Window& form) { form.Surface.ClearPlot(); });
+    return Guarded([](Window& form) {
+        form.Surface.ClearPlot();
+        form.Plot = {};
+    });
 }
 
 // The new scale is stored before the redraw, so it stays even when the redraw fails.
@@ -161,6 +172,7 @@ EMSCRIPTEN_KEEPALIVE const Text* lumidip_scroll_bar1_change(int position, bool l
 {
     return Guarded([&](Window& form) {
         form.Scales.SetYZoom(position);
+        form.YZoom = position;
         ComputeAndDraw(form, limbDarkened, uniform);
     });
 }
@@ -169,6 +181,7 @@ EMSCRIPTEN_KEEPALIVE const Text* lumidip_scroll_bar2_change(int position, bool l
 {
     return Guarded([&](Window& form) {
         form.Scales.SetXZoom(position);
+        form.XZoom = position;
         ComputeAndDraw(form, limbDarkened, uniform);
     });
 }
@@ -198,6 +211,16 @@ EMSCRIPTEN_KEEPALIVE const Text* lumidip_planet_button(int row)
 EMSCRIPTEN_KEEPALIVE const Text* lumidip_planet_caption(int row)
 {
     return Out(lumidip::PlanetPresets()[static_cast<std::size_t>(row)].Caption);
+}
+
+// The plot's accessible description, as the desktop gives it, after the last command on
+// the plot, a failed one included.
+EMSCRIPTEN_KEEPALIVE const Text* lumidip_plot_description()
+{
+    static std::string description;
+    const Window& form = Form();
+    description = lumidip::DescribePlot(form.Plot, form.YZoom, form.XZoom);
+    return Out(description);
 }
 
 EMSCRIPTEN_KEEPALIVE bool lumidip_plot_empty()

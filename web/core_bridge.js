@@ -84,6 +84,10 @@ const CoreBridge = (() => {
             return text(core._lumidip_radio_button_click(row));
         },
 
+        // What a screen reader says of the plot, the desktop's sentence.
+        plotDescription() {
+            return text(core._lumidip_plot_description());
+        },
         plotEmpty() {
             return core._lumidip_plot_empty() !== 0;
         },

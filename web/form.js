@@ -49,11 +49,14 @@
         ErrorBox.show(message);
     }
 
+    // The pixels and the words for them: the description is the canvas's accessible
+    // description, an attribute, never markup.
     function repaintPlot() {
         const pixels = CoreBridge.plotPixels(Image1.width, Image1.height);
         if (pixels !== null) {
             plot.putImageData(pixels, 0, 0);
         }
+        Image1.setAttribute('aria-description', CoreBridge.plotDescription());
     }
 
     function receiveFields(numbers) {

@@ -170,7 +170,8 @@ public:
     {
         scales_.SetYZoom(position);
         surface_.ClearPlot();
-        ComputeAndDraw(surface_, scales_, fields_, Separator());
+        PlotContents drawn;
+        ComputeAndDraw(surface_, scales_, fields_, Separator(), drawn);
         benchmark::DoNotOptimize(surface_.Bits());
     }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "model/error.h"
+#include "model/transit.h"
 #include "render/plot_surface.h"
 #include "render/zoom_scales.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -117,14 +118,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // and keeping the surface saves making one per run.
     static PlotSurface surface;
     std::string error;
+    PlotContents drawn;
     try {
-        ComputeAndDraw(surface, scales, fields, separator);
+        ComputeAndDraw(surface, scales, fields, separator, drawn);
     } catch (const Error& e) {
         error = e.what();
     }
 
     const bool limbDarkenedWritten = fields.LimbDarkenedLoss != OldLimbDarkenedLoss;
     const bool uniformWritten = fields.UniformLoss != OldUniformLoss;
+    // What the plot's description tells of the command is what the readouts, the error and
+    // the picture show.
+    const bool limbDarkenedBroke = fields.LimbDarkened && !limbDarkenedWritten;
+    const std::optional<CurveKind> broken =
+        error.empty() ? std::nullopt : std::optional(limbDarkenedBroke ? CurveKind::LimbDarkened : CurveKind::Uniform);
+    if (drawn.LimbDarkenedLoss != (limbDarkenedWritten ? std::optional(fields.LimbDarkenedLoss) : std::nullopt) ||
+        drawn.UniformLoss != (uniformWritten ? std::optional(fields.UniformLoss) : std::nullopt) ||
+        drawn.Broken != broken || drawn.Empty != surface.Empty()) {
+        Violated(Describe(fields) + ": the plot's contents disagree with the readouts, the error or the picture");
+    }
     if (parseFailure) {
         if (error != *parseFailure) {
             Violated(Describe(fields) + ": \"" + error + "\", expected the parse failure \"" + *parseFailure + "\"");

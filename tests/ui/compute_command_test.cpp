@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "model/error.h"
@@ -29,7 +30,7 @@ protected:
     std::string Run()
     {
         try {
-            ComputeAndDraw(surface, scales, fields, U',');
+            ComputeAndDraw(surface, scales, fields, U',', drawn);
         } catch (const Error& error) {
             return error.what();
         }
@@ -41,6 +42,7 @@ protected:
     PlotSurface surface;
     ZoomScales scales;
     CommandFields fields;
+    PlotContents drawn;
 };
 
 TEST_F(ComputeCommandTest, DefaultPlanetLimbDarkenedOnly)
@@ -50,6 +52,11 @@ TEST_F(ComputeCommandTest, DefaultPlanetLimbDarkenedOnly)
     EXPECT_EQ(fields.UniformLoss, "old 2");
     EXPECT_TRUE(Drawn(330, 273));
     EXPECT_FALSE(Drawn(330, 236));
+    EXPECT_EQ(drawn.LimbDarkenedLoss, "0,372 %");
+    // The old text in the unticked curve's field is no curve of this command.
+    EXPECT_EQ(drawn.UniformLoss, std::nullopt);
+    EXPECT_EQ(drawn.Broken, std::nullopt);
+    EXPECT_FALSE(drawn.Empty);
 }
 
 TEST_F(ComputeCommandTest, BothCurves)
@@ -60,6 +67,9 @@ TEST_F(ComputeCommandTest, BothCurves)
     EXPECT_EQ(fields.UniformLoss, "0,311 %");
     EXPECT_TRUE(Drawn(330, 273));
     EXPECT_TRUE(Drawn(330, 236));
+    EXPECT_EQ(drawn.LimbDarkenedLoss, "0,372 %");
+    EXPECT_EQ(drawn.UniformLoss, "0,311 %");
+    EXPECT_EQ(drawn.Broken, std::nullopt);
 }
 
 TEST_F(ComputeCommandTest, NeitherBoxLeavesThePlotEmpty)
@@ -69,6 +79,24 @@ TEST_F(ComputeCommandTest, NeitherBoxLeavesThePlotEmpty)
     EXPECT_TRUE(surface.Empty());
     EXPECT_EQ(fields.LimbDarkenedLoss, "old 1");
     EXPECT_EQ(fields.UniformLoss, "old 2");
+    EXPECT_EQ(drawn.LimbDarkenedLoss, std::nullopt);
+    EXPECT_EQ(drawn.UniformLoss, std::nullopt);
+    EXPECT_TRUE(drawn.Empty);
+}
+
+// The web page keeps one PlotContents for the window: a command tells only its own.
+TEST_F(ComputeCommandTest, WhatWasDrawnStartsAfreshEachCommand)
+{
+    fields.Uniform = true;
+    fields.Ratio = "abc";
+    EXPECT_NE(Run(), "");
+    fields.Ratio = "0,05574";
+    fields.LimbDarkened = false;
+    EXPECT_EQ(Run(), "");
+    EXPECT_EQ(drawn.LimbDarkenedLoss, std::nullopt);
+    EXPECT_EQ(drawn.UniformLoss, "0,311 %");
+    EXPECT_EQ(drawn.Broken, std::nullopt);
+    EXPECT_FALSE(drawn.Empty);
 }
 
 TEST_F(ComputeCommandTest, UniformCurveDoesNotReadTheCoefficients)
@@ -89,6 +117,10 @@ TEST_F(ComputeCommandTest, ParseFailureInTheFirstBranch)
     EXPECT_TRUE(surface.Empty());
     EXPECT_EQ(fields.LimbDarkenedLoss, "old 1");
     EXPECT_EQ(fields.UniformLoss, "old 2");
+    EXPECT_EQ(drawn.LimbDarkenedLoss, std::nullopt);
+    EXPECT_EQ(drawn.UniformLoss, std::nullopt);
+    EXPECT_EQ(drawn.Broken, CurveKind::LimbDarkened);
+    EXPECT_TRUE(drawn.Empty);
 }
 
 TEST_F(ComputeCommandTest, FieldsAreParsedInOrder)
@@ -108,6 +140,9 @@ TEST_F(ComputeCommandTest, ArithmeticFailureKeepsEarlierSegmentsAndSkipsTheUnifo
     EXPECT_FALSE(Drawn(330, 236));
     EXPECT_EQ(fields.LimbDarkenedLoss, "old 1");
     EXPECT_EQ(fields.UniformLoss, "old 2");
+    EXPECT_EQ(drawn.LimbDarkenedLoss, std::nullopt);
+    EXPECT_EQ(drawn.Broken, CurveKind::LimbDarkened);
+    EXPECT_FALSE(drawn.Empty);
 }
 
 TEST_F(ComputeCommandTest, FailureInTheUniformBranchKeepsTheFirstReadout)
@@ -119,6 +154,11 @@ TEST_F(ComputeCommandTest, FailureInTheUniformBranchKeepsTheFirstReadout)
     EXPECT_EQ(Run(), "Gleitkommaüberlauf");
     EXPECT_EQ(fields.LimbDarkenedLoss, "-9900,000 %");
     EXPECT_EQ(fields.UniformLoss, "old 2");
+    EXPECT_EQ(drawn.LimbDarkenedLoss, "-9900,000 %");
+    EXPECT_EQ(drawn.UniformLoss, std::nullopt);
+    EXPECT_EQ(drawn.Broken, CurveKind::Uniform);
+    // Drawn whole, yet not a pixel in the area.
+    EXPECT_TRUE(drawn.Empty);
 }
 
 }  // namespace

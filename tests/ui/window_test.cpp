@@ -34,7 +34,6 @@
 #include "ui/Unit1.h"
 #include "ui/error_box.h"
 #include "ui/intro_text.h"
-#include "ui/plot_description.h"
 #include "ui/plot_image.h"
 
 using lumidip::CurveKind;
@@ -893,19 +892,6 @@ private slots:
         // The readouts the failed command did not rewrite keep their texts.
         QCOMPARE(Edit("Edit1").text(), QStringLiteral("0,372 %"));
         QCOMPARE(Edit("Edit2").text(), QStringLiteral("0,311 %"));
-    }
-
-    // A curve drawn whole before the one that broke: both are told.
-    void describePlotNamesTheWholeCurveAndTheBrokenOne()
-    {
-        lumidip::PlotContents contents;
-        contents.LimbDarkenedLoss = QStringLiteral("0,372 %");
-        contents.Broken = CurveKind::Uniform;
-        contents.Empty = false;
-        contents.YZoom = 20;
-        contents.XZoom = 90;
-        QCOMPARE(lumidip::DescribePlot(contents),
-                 Drawn(20, 90, LimbDarkened) + QStringLiteral(" Die Kurve ohne Randverdunkelung (grau) brach mit einem Fehler ab."));
     }
 
     void introTextReadsLinesOfPieces_data()

@@ -2,12 +2,13 @@
 // Copyright (C) 2026 Lumidip-Team
 
 // The field texts and readouts under a German and an English browser: the separator
-// is the browser language's, for writing and reading, and every text is the desktop's.
+// is the browser language's, for writing and reading, and every text is the desktop's;
+// and the plot's description that a screen reader hears.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, openPage, withSimulation } from './support/browser.mjs';
 import { desktopShows } from './support/reference.mjs';
-import { controls, differences, playAsUser } from './support/window.mjs';
+import { controls, differences, dismissDialogs, playAsUser } from './support/window.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -99,3 +100,56 @@ for (const [locale, separator] of locales) {
         assert.equal(byLabel['ratio 0,055'].Edit2, inLocale('0,303 %', separator));
     });
 }
+
+// What Chromium hands a screen reader as the plot's description.
+async function plotDescription(page) {
+    const session = await page.context().newCDPSession(page);
+    try {
+        const { nodes } = await session.send('Accessibility.getFullAXTree');
+        const plot = nodes.filter((node) => node.role?.value === 'image' && node.name?.value === 'Lichtkurve');
+        assert.equal(plot.length, 1, 'one image named "Lichtkurve"');
+        return plot[0].description?.value ?? '';
+    } finally {
+        await session.detach();
+    }
+}
+
+// The desktop window's sentences (tests/ui/window_test.cpp).
+const empty = 'Die Fläche ist leer.';
+const limbDarkened = 'die Kurve mit Randverdunkelung (schwarz), Helligkeitsverlust 0,372 %';
+const uniform = 'die Kurve ohne Randverdunkelung (grau), Helligkeitsverlust 0,311 %';
+const drawn = (yZoom, xZoom, curves) => `Gezeichnet bei y-Zoom ${yZoom} und x-Zoom ${xZoom}: ${curves}.`;
+
+test('the plot describes itself as on the desktop after compute, Löschen, zoom and errors', async () => {
+    await withSimulation(browser, { locale: 'de-DE' }, async (page) => {
+        assert.equal(await plotDescription(page), empty);
+        await page.click('#Button1');
+        assert.equal(await plotDescription(page), drawn(60, 55, limbDarkened));
+        await page.click('#CheckBox2');
+        await page.click('#Button1');
+        assert.equal(await plotDescription(page), drawn(60, 55, `${limbDarkened} und ${uniform}`));
+        await page.focus('#ScrollBar1');
+        await page.keyboard.press('ArrowRight');
+        assert.equal(await plotDescription(page), drawn(61, 55, `${limbDarkened} und ${uniform}`));
+        await page.click('#Button4');
+        assert.equal(await plotDescription(page), empty);
+
+        // N = 0 at the first step on the disk: the flat start of the curve is drawn.
+        await page.fill('#Edit3', '3');
+        await page.fill('#Edit4', '0');
+        await page.click('#Button1');
+        assert.deepEqual(await dismissDialogs(page), ['Gleitkommadivision durch Null.']);
+        assert.equal(await plotDescription(page),
+            drawn(61, 55, 'der Anfang der Kurve mit Randverdunkelung (schwarz), bis ein Fehler sie abbrach'));
+        await page.fill('#Edit5', 'abc');
+        await page.click('#Button1');
+        assert.deepEqual(await dismissDialogs(page), ["'abc' ist kein gültiger Gleitkommawert."]);
+        assert.equal(await plotDescription(page), `${empty} Die Kurve mit Randverdunkelung (schwarz) brach mit einem Fehler ab.`);
+        // A planet empties the readouts but leaves the picture, and so its description.
+        await page.click('#RadioButton1');
+        await page.click('#RadioButton2');
+        await page.click('#Button1');
+        await page.click('#RadioButton1');
+        assert.equal(await plotDescription(page), drawn(61, 55, `${limbDarkened} und ${uniform}`));
+    });
+});

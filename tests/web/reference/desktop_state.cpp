@@ -129,7 +129,8 @@ bool& DesktopState::CheckBox(const std::string& box)
 void DesktopState::ComputeAndDraw()
 {
     try {
-        lumidip::ComputeAndDraw(surface_, scales_, fields_, separator_);
+        PlotContents drawn;
+        lumidip::ComputeAndDraw(surface_, scales_, fields_, separator_, drawn);
     } catch (const Error& error) {
         messages_.push_back(WithFullStop(error.what()));
     }

@@ -221,10 +221,19 @@
             CoreBridge.load().then(FormCreate, coreMissing);
         }
     }
-    if (document.visibilityState === 'hidden') {
-        setTimeout(loadCore, 0);
+    function scheduleLoad() {
+        if (document.visibilityState === 'hidden') {
+            setTimeout(loadCore, 0);
+        } else {
+            requestAnimationFrame(() => setTimeout(loadCore, 0));
+            setTimeout(loadCore, 500);
+        }
+    }
+    // The core's script comes after this one, and the parser may pause between the two and
+    // run timers meanwhile: only once the whole page has been read is the core there.
+    if (document.readyState === 'loading') {
+        document.addEventListener('DOMContentLoaded', scheduleLoad, { once: true });
     } else {
-        requestAnimationFrame(() => setTimeout(loadCore, 0));
-        setTimeout(loadCore, 500);
+        scheduleLoad();
     }
 })();

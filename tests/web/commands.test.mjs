@@ -57,6 +57,30 @@ async function barParts(page, bar) {
     });
 }
 
+// The parser may pause between the page's script and the core's much longer one, and
+// run the page's timers in between (seen under load): start-up must wait for the core.
+// Timers that fire at once while the page is still being read make that pause certain.
+function timersFireAtOnce() {
+    const setTimeout = window.setTimeout.bind(window);
+    const requestAnimationFrame = window.requestAnimationFrame.bind(window);
+    const loading = () => document.readyState === 'loading';
+    window.setTimeout = (callback, ...rest) => (loading() ? callback() : setTimeout(callback, ...rest));
+    window.requestAnimationFrame = (callback) =>
+        (loading() ? callback(performance.now()) : requestAnimationFrame(callback));
+}
+
+test('the simulation opens even when the timers fire before the core\'s script has run', async () => {
+    const { context, page, errors } = await openPage(browser, { initScript: timersFireAtOnce });
+    try {
+        await ready(page);
+        assert.equal(await page.isEnabled('#Button7'), true);
+        assert.equal(await page.isVisible('[role="alertdialog"]'), false);
+        assert.deepEqual(errors, []);
+    } finally {
+        await context.close();
+    }
+});
+
 test('the arrows and the track move a bar by one, each change redrawing', async () => {
     await withSimulation(browser, {}, async (page) => {
         const actions = [];

@@ -7,6 +7,8 @@
 # Usage: accessibility_test.sh <lumidip> <intro.svg>
 set -euo pipefail
 here=$(dirname "$0")
+# shellcheck source=own_x_server.sh
+source "$here/own_x_server.sh"
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -19,21 +21,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# -displayfd picks a free display and reports its number once the server accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-# When a lower display was taken, the program has been seen to fail to reach the server
-# just after it reported its number: wait until a client gets through.
-for _ in $(seq 100); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
+start_own_x_server "$work"
 # Qt and the bus want a private runtime folder.
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"

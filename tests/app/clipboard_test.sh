@@ -8,6 +8,8 @@
 set -euo pipefail
 lumidip=$1
 reference=$2
+# shellcheck source=own_x_server.sh
+source "$(dirname "$0")/own_x_server.sh"
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -25,16 +27,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# -displayfd picks a free display and reports its number once the server accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-display=$(cat "$work/display")
-export DISPLAY=":$display"
+start_own_x_server "$work"
 
 QT_QPA_PLATFORM=xcb LC_ALL=de_DE.UTF-8 "$lumidip" &
 app_pid=$!

@@ -1,0 +1,26 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Lumidip-Team
+# Sourced by the tests that need an X server: start_own_x_server <folder> starts Xvfb on
+# a free display, sets xvfb_pid for the caller's clean-up and exports DISPLAY once a
+# client gets through.
+
+start_own_x_server() {
+    local work=$1
+    # -displayfd picks a free display and reports its number once the server accepts clients.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+    export DISPLAY=":$(cat "$work/display")"
+    # When a lower display was taken, a program has been seen to fail to reach the server
+    # just after it reported its number: wait until a client gets through.
+    for _ in $(seq 100); do
+        xdotool getdisplaygeometry >/dev/null 2>&1 && return
+        sleep 0.1
+    done
+    echo "no client reaches the X server on $DISPLAY"
+    exit 1
+}

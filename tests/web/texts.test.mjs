@@ -8,7 +8,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, openPage, withSimulation } from './support/browser.mjs';
 import { desktopShows } from './support/reference.mjs';
-import { controls, differences, dismissDialogs, playAsUser } from './support/window.mjs';
+import { controls, differences, dismissDialogs, playAsUser, ready } from './support/window.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -32,6 +32,8 @@ for (const [locale, separator] of locales) {
     test(`${locale}: start-up texts, readouts and every planet's texts`, async () => {
         const { context, page } = await openPage(browser, { locale });
         try {
+            // The fields are filled once the core has started.
+            await ready(page);
             const start = await controls(page);
             assert.deepEqual([start.Edit3, start.Edit4, start.Edit5, start.Edit6],
                 presetTexts.RadioButton2.map((text) => inLocale(text, separator)));

@@ -11,12 +11,8 @@ here=$(dirname "$0")
 source "$here/own_x_server.sh"
 
 work=$(mktemp -d)
-xvfb_pid=
 cleanup() {
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" || true
-    fi
+    stop_own_x_server
     rm -rf "$work"
 }
 trap cleanup EXIT

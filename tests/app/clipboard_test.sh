@@ -12,17 +12,13 @@ reference=$2
 source "$(dirname "$0")/own_x_server.sh"
 
 work=$(mktemp -d)
-xvfb_pid=
 app_pid=
 cleanup() {
     if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
         kill "$app_pid"
         wait "$app_pid" || true
     fi
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" || true
-    fi
+    stop_own_x_server
     rm -rf "$work"
 }
 trap cleanup EXIT

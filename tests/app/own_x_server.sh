@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Lumidip-Team
 # Sourced by the tests that need an X server: start_own_x_server <folder> starts Xvfb on
-# a free display, sets xvfb_pid for the caller's clean-up and exports DISPLAY once a
-# client gets through.
+# a free display and exports DISPLAY once a client gets through; stop_own_x_server ends
+# it again (harmless when it never started).
+
+xvfb_pid=
 
 start_own_x_server() {
     local work=$1
@@ -23,4 +25,11 @@ start_own_x_server() {
     done
     echo "no client reaches the X server on $DISPLAY"
     exit 1
+}
+
+stop_own_x_server() {
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" || true
+    fi
 }

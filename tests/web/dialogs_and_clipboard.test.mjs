@@ -9,14 +9,12 @@ import assert from 'node:assert/strict';
 import { launch, withSimulation } from './support/browser.mjs';
 import { desktopShows } from './support/reference.mjs';
 import { comparePictures } from './support/pixels.mjs';
-import { controls, dialogs, dismissDialogs, installHelpers, nextFrame, playAsUser } from './support/window.mjs';
+import { controls, dialogs, dismissDialogs, fields, installHelpers, nextFrame, playAsUser } from './support/window.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
-const fields = (u1, u2, ratio, impact) =>
-    [['field', 'Edit3', u1], ['field', 'Edit4', u2], ['field', 'Edit5', ratio], ['field', 'Edit6', impact]];
 
 const failures = [
     ["'abc' ist kein gültiger Gleitkommawert.", fields('0,4378', '0,1538', 'abc', '0,19')],

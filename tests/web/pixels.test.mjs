@@ -9,7 +9,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, withSimulation } from './support/browser.mjs';
 import { desktopShows } from './support/reference.mjs';
-import { differences, planets, playAsUser } from './support/window.mjs';
+import { differences, fields, planets, playAsUser } from './support/window.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -26,10 +26,6 @@ async function compare(actions) {
             .map(({ label, found }) => `${label}: ${found.join(' | ')}`);
         assert.deepEqual(report, []);
     });
-}
-
-function fields(u1, u2, ratio, impact) {
-    return [['field', 'Edit3', u1], ['field', 'Edit4', u2], ['field', 'Edit5', ratio], ['field', 'Edit6', impact]];
 }
 
 test('every planet at the initial, the smallest, the largest and odd zoom positions, both curves', async () => {

@@ -75,6 +75,11 @@ export function zoomKeys(from, to, [first, last]) {
     return routes.reduce((best, route) => (route.length < best.length ? route : best));
 }
 
+// The actions that type the four parameter fields, u1, u2, ratio and impact.
+export function fields(u1, u2, ratio, impact) {
+    return [['field', 'Edit3', u1], ['field', 'Edit4', u2], ['field', 'Edit5', ratio], ['field', 'Edit6', impact]];
+}
+
 // Plays actions with Playwright's mouse and keyboard, as a user; returns one state a
 // "show", each with the messages of the boxes dismissed since the one before.
 export async function playAsUser(page, actions) {

@@ -9,7 +9,9 @@ xvfb_pid=
 start_own_x_server() {
     local work=$1
     # -displayfd picks a free display and reports its number once the server accepts clients.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    # -noreset: by default the server resets when its last client leaves, and refuses the
+    # next one meanwhile, which the check below would otherwise provoke.
+    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$work/display" ] && break
@@ -17,8 +19,7 @@ start_own_x_server() {
     done
     [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
     export DISPLAY=":$(cat "$work/display")"
-    # When a lower display was taken, a program has been seen to fail to reach the server
-    # just after it reported its number: wait until a client gets through.
+    # Wait until a client gets through.
     for _ in $(seq 100); do
         xdotool getdisplaygeometry >/dev/null 2>&1 && return
         sleep 0.1

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "ui/Unit1.h"
+#include "desktop/Unit1.h"
 
 int main(int argc, char* argv[])
 {

@@ -39,7 +39,7 @@ add_custom_command(OUTPUT ${intro_source}
             ${CMAKE_CURRENT_BINARY_DIR}/intro_pictures.qrc
     DEPENDS ${intro_pictures} ${CMAKE_CURRENT_BINARY_DIR}/intro_pictures.qrc
     COMMENT "Compiling the intro pictures into the window")
-# The rule lives in this folder, the window's library in ui/: the target makes it run first.
+# The rule lives in this folder, the window's library in desktop/: the target makes it run first.
 add_custom_target(intro_pictures DEPENDS ${intro_source})
 add_dependencies(lumidip_window intro_pictures)
 target_sources(lumidip_window PRIVATE ${intro_source})

@@ -15,7 +15,7 @@
 #include <cstring>
 #include <memory>
 
-#include "ui/Unit1.h"
+#include "desktop/Unit1.h"
 
 namespace {
 

@@ -122,7 +122,7 @@ function desktopFigures(tree) {
     if (!tree) {
         return figures;
     }
-    const json = JSON.parse(execFileSync(`${tree}/bench/ui/window_bench`,
+    const json = JSON.parse(execFileSync(`${tree}/bench/desktop/window_bench`,
         ['--benchmark_filter=(WindowDrag|CoreDrag)/', '--benchmark_format=json'],
         { encoding: 'utf8', env: { ...process.env, LC_ALL: 'de_DE.UTF-8', QT_QPA_PLATFORM: 'offscreen' },
             stdio: ['ignore', 'pipe', 'ignore'] }));

@@ -116,7 +116,7 @@ async function plotDescription(page) {
     }
 }
 
-// The desktop window's sentences (tests/ui/window_test.cpp).
+// The desktop window's sentences (tests/desktop/window_test.cpp).
 const empty = 'Die Fläche ist leer.';
 const limbDarkened = 'die Kurve mit Randverdunkelung (schwarz), Helligkeitsverlust 0,372 %';
 const uniform = 'die Kurve ohne Randverdunkelung (grau), Helligkeitsverlust 0,311 %';

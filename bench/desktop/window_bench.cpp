@@ -25,9 +25,9 @@
 #include <vector>
 
 #include "render/plot_surface.h"
-#include "ui/Unit1.h"
+#include "desktop/Unit1.h"
 #include "ui/compute_command.h"
-#include "ui/plot_image.h"
+#include "desktop/plot_image.h"
 
 namespace lumidip {
 namespace {

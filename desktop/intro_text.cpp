@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-#include "ui/intro_text.h"
+#include "desktop/intro_text.h"
 
 #include <QStringList>
 #include <QXmlStreamReader>

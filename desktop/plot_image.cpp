@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-#include "ui/plot_image.h"
+#include "desktop/plot_image.h"
 
 #include <QPainter>
 

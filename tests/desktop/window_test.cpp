@@ -31,10 +31,10 @@
 #include "render/plot_curve.h"
 #include "render/plot_surface.h"
 #include "render/zoom_scales.h"
-#include "ui/Unit1.h"
-#include "ui/error_box.h"
-#include "ui/intro_text.h"
-#include "ui/plot_image.h"
+#include "desktop/Unit1.h"
+#include "desktop/error_box.h"
+#include "desktop/intro_text.h"
+#include "desktop/plot_image.h"
 
 using lumidip::CurveKind;
 using lumidip::PlotSurface;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-#include "ui/Unit1.h"
+#include "desktop/Unit1.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -19,10 +19,10 @@
 
 #include "model/presets.h"
 #include "ui/compute_command.h"
-#include "ui/error_box.h"
+#include "desktop/error_box.h"
 #include "ui/plot_description.h"
-#include "ui/plot_image.h"
-#include "ui/zoom_bar.h"
+#include "desktop/plot_image.h"
+#include "desktop/zoom_bar.h"
 
 namespace lumidip {
 namespace {

@@ -3,7 +3,7 @@
 
 // The controls of TForm1 at their designer places, in their creation order.
 
-#include "ui/Unit1.h"
+#include "desktop/Unit1.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -21,11 +21,11 @@
 #include <string_view>
 
 #include "model/presets.h"
-#include "ui/accessible_roles.h"
-#include "ui/form_controls.h"
-#include "ui/intro_text.h"
-#include "ui/plot_image.h"
-#include "ui/zoom_bar.h"
+#include "desktop/accessible_roles.h"
+#include "desktop/form_controls.h"
+#include "desktop/intro_text.h"
+#include "desktop/plot_image.h"
+#include "desktop/zoom_bar.h"
 
 // Outside any namespace, as Q_INIT_RESOURCE requires. The assets live in a static
 // library, whose linker would drop them unless something refers to them.

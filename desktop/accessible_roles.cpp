@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-#include "ui/accessible_roles.h"
+#include "desktop/accessible_roles.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

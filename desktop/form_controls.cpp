@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-#include "ui/form_controls.h"
+#include "desktop/form_controls.h"
 
 #include <QPalette>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-#include "ui/zoom_bar.h"
+#include "desktop/zoom_bar.h"
 
 #include <QMouseEvent>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-#include "ui/error_box.h"
+#include "desktop/error_box.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

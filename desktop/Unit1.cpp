@@ -17,7 +17,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "model/presets.h"
+#include "ui/preset_texts.h"
 #include "ui/compute_command.h"
 #include "desktop/error_box.h"
 #include "ui/plot_description.h"
@@ -100,7 +100,7 @@ void TForm1::ConnectHandlers()
 
 void TForm1::FormCreate()
 {
-    const PresetTexts texts = LoadPreset(DefaultPreset(), scales_, separator_);
+    const PresetTexts texts = LoadPreset(DefaultPreset, scales_, separator_);
     Edit3->setText(Text(texts.U1));
     Edit4->setText(Text(texts.U2));
     Edit5->setText(Text(texts.Ratio));
@@ -115,7 +115,7 @@ void TForm1::FormCreate()
 const PlanetPreset& TForm1::PresetOf(const QRadioButton& button)
 {
     const std::string name = button.objectName().toStdString();
-    const auto presets = PlanetPresets();
+    const auto& presets = PlanetPresets;
     const auto row = std::ranges::find(presets, name, &PlanetPreset::RadioButton);
     if (row == presets.end()) {
         throw std::logic_error("no planet for " + name);

@@ -3,11 +3,8 @@
 
 #pragma once
 
-#include <span>
-#include <string>
+#include <array>
 #include <string_view>
-
-#include "render/zoom_scales.h"
 
 namespace lumidip {
 
@@ -23,21 +20,29 @@ struct PlanetPreset {
     double YFactor;
 };
 
-// The four field texts of a preset, for Edit3, Edit4, Edit5 and Edit6.
-struct PresetTexts {
-    std::string U1;
-    std::string U2;
-    std::string Ratio;
-    std::string Impact;
-};
+// The rows in the on-screen order of their radio buttons, top to bottom; the first is
+// the default, "Toi 1452 b".
+inline constexpr std::array<PlanetPreset, 6> PlanetPresets{{
+    {"RadioButton2", "Toi 1452 b", 0.4378, 0.1538, 0.05574, 0.19, 1.0},
+    {"RadioButton3", "Toi 1468 c", 0.58, 0.00001, 0.055, 0.6, 1.0},
+    {"RadioButton4", "Gliese 486 b", 0.28689, 0.46809, 0.03632, 0.21, 1.0},
+    {"RadioButton5", "LHS 1140 b", 0.231, 0.517, 0.0713, 0.183, 1.0},
+    {"RadioButton6", "Exoplanet neu", 0, 0, 0, 0, 1.0},
+    // About ten times deeper than the others, hence a tenth of the vertical zoom.
+    {"RadioButton1", "Corot 4b", 0.3695, 0.2774, 0.103863, 0.08, 0.1},
+}};
 
-// The rows in the on-screen order of their radio buttons, top to bottom.
-std::span<const PlanetPreset> PlanetPresets();
+inline constexpr const PlanetPreset& DefaultPreset = PlanetPresets.front();
 
-// "Toi 1452 b".
-const PlanetPreset& DefaultPreset();
-
-// Sets the row's vertical factor (recomputing YScale) and returns its field texts.
-PresetTexts LoadPreset(const PlanetPreset& row, ZoomScales& scales, char32_t separator);
+// The row of a radio button, or nullptr for a name that is none of them.
+constexpr const PlanetPreset* PresetOf(std::string_view radioButton)
+{
+    for (const PlanetPreset& row : PlanetPresets) {
+        if (row.RadioButton == radioButton) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace lumidip

@@ -18,7 +18,7 @@
 #include <utility>
 
 #include "model/error.h"
-#include "model/presets.h"
+#include "ui/preset_texts.h"
 #include "render/plot_surface.h"
 #include "render/zoom_scales.h"
 #include "ui/compute_command.h"
@@ -128,7 +128,7 @@ EMSCRIPTEN_KEEPALIVE void lumidip_form_create(std::uint32_t separator, int yPosi
 {
     Window& form = Form();
     form.Separator = static_cast<char32_t>(separator);
-    WritePreset(form, lumidip::DefaultPreset());
+    WritePreset(form, lumidip::DefaultPreset);
     // Start-up sets the factor itself, whatever the default planet carries.
     form.Scales.SetYFactor(1.0);
     form.Scales.SetYZoom(yPosition);
@@ -191,7 +191,7 @@ EMSCRIPTEN_KEEPALIVE const Text* lumidip_scroll_bar2_change(int position, bool l
 EMSCRIPTEN_KEEPALIVE const Text* lumidip_radio_button_click(int row)
 {
     return Guarded([row](Window& form) {
-        WritePreset(form, lumidip::PlanetPresets()[static_cast<std::size_t>(row)]);
+        WritePreset(form, lumidip::PlanetPresets[static_cast<std::size_t>(row)]);
         form.Fields.LimbDarkenedLoss.clear();
         form.Fields.UniformLoss.clear();
     });
@@ -199,18 +199,18 @@ EMSCRIPTEN_KEEPALIVE const Text* lumidip_radio_button_click(int row)
 
 EMSCRIPTEN_KEEPALIVE int lumidip_planet_count()
 {
-    return static_cast<int>(lumidip::PlanetPresets().size());
+    return static_cast<int>(lumidip::PlanetPresets.size());
 }
 
 // The designer name of the row's radio button.
 EMSCRIPTEN_KEEPALIVE const Text* lumidip_planet_button(int row)
 {
-    return Out(lumidip::PlanetPresets()[static_cast<std::size_t>(row)].RadioButton);
+    return Out(lumidip::PlanetPresets[static_cast<std::size_t>(row)].RadioButton);
 }
 
 EMSCRIPTEN_KEEPALIVE const Text* lumidip_planet_caption(int row)
 {
-    return Out(lumidip::PlanetPresets()[static_cast<std::size_t>(row)].Caption);
+    return Out(lumidip::PlanetPresets[static_cast<std::size_t>(row)].Caption);
 }
 
 // The plot's accessible description, as the desktop gives it, after the last command on

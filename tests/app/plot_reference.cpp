@@ -9,7 +9,7 @@
 
 #include <iostream>
 
-#include "model/presets.h"
+#include "ui/preset_texts.h"
 #include "model/transit.h"
 #include "render/plot_curve.h"
 #include "render/plot_surface.h"
@@ -24,7 +24,7 @@ using namespace lumidip;
 QImage StartUpPlot()
 {
     ZoomScales scales;
-    const PresetTexts texts = LoadPreset(DefaultPreset(), scales, U',');
+    const PresetTexts texts = LoadPreset(DefaultPreset, scales, U',');
     scales.SetYFactor(1.0);
     scales.SetYZoom(60);
     scales.SetXZoom(55);

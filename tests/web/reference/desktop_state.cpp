@@ -3,6 +3,8 @@
 
 #include "tests/web/reference/desktop_state.h"
 
+#include "ui/preset_texts.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -31,7 +33,7 @@ int Position(const Action& action)
 
 }  // namespace
 
-DesktopState::DesktopState(char32_t separator) : separator_(separator), planet_(&DefaultPreset())
+DesktopState::DesktopState(char32_t separator) : separator_(separator), planet_(&DefaultPreset)
 {
     // FormCreate: the default planet's texts, then the factor and both scales.
     const PresetTexts texts = LoadPreset(*planet_, scales_, separator_);
@@ -78,7 +80,7 @@ void DesktopState::Play(const Action& action)
 
 void DesktopState::ChoosePlanet(const std::string& radioButton)
 {
-    const auto presets = PlanetPresets();
+    const auto presets = PlanetPresets;
     const auto row = std::ranges::find(presets, radioButton, &PlanetPreset::RadioButton);
     if (row == presets.end()) {
         throw std::invalid_argument("no planet " + radioButton);

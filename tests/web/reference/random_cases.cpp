@@ -74,13 +74,12 @@ public:
     {
         actions.push_back({"check", {"CheckBox1", "0"}});
         actions.push_back({"check", {"CheckBox2", "0"}});
-        const auto presets = PlanetPresets();
-        const PlanetPreset& planet = random_.Pick(presets);
+        const PlanetPreset& planet = random_.Pick(std::span<const PlanetPreset>(PlanetPresets));
         const int kind = random_.Integer(0, 19);
         const bool preset = kind < 5;
         if (preset && &planet == planet_) {
             // Only a planet that becomes checked loads its texts.
-            const PlanetPreset& other = planet_ == &presets[0] ? presets[1] : presets[0];
+            const PlanetPreset& other = planet_ == &PlanetPresets[0] ? PlanetPresets[1] : PlanetPresets[0];
             actions.push_back({"planet", {std::string(other.RadioButton)}});
         }
         actions.push_back({"planet", {std::string(planet.RadioButton)}});
@@ -210,7 +209,7 @@ private:
     Random random_;
     char32_t separator_;
     std::string separatorText_;
-    const PlanetPreset* planet_ = &DefaultPreset();
+    const PlanetPreset* planet_ = &DefaultPreset;
 };
 
 }  // namespace

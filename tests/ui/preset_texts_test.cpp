@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-#include "model/presets.h"
+#include "ui/preset_texts.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 namespace lumidip {
 namespace {
@@ -30,7 +32,7 @@ const Row Rows[] = {
 
 TEST(Presets, TableTextsAndScales)
 {
-    const auto presets = PlanetPresets();
+    const auto& presets = PlanetPresets;
     ASSERT_EQ(presets.size(), std::size(Rows));
     ZoomScales scales;
     scales.SetXZoom(57);
@@ -53,14 +55,14 @@ TEST(Presets, TableTextsAndScales)
 
 TEST(Presets, DefaultIsToi1452b)
 {
-    EXPECT_EQ(DefaultPreset().Caption, "Toi 1452 b");
-    EXPECT_EQ(DefaultPreset().YFactor, 1.0);
+    EXPECT_EQ(DefaultPreset.Caption, "Toi 1452 b");
+    EXPECT_EQ(DefaultPreset.YFactor, 1.0);
 }
 
 TEST(Presets, SeparatorComesFromTheCaller)
 {
     ZoomScales scales;
-    const PresetTexts texts = LoadPreset(DefaultPreset(), scales, U'?');
+    const PresetTexts texts = LoadPreset(DefaultPreset, scales, U'?');
     EXPECT_EQ(texts.U1, "0?4378");
     EXPECT_EQ(texts.Impact, "0?19");
 }

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+#include "ui/layout.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "model/presets.h"
+
+namespace lumidip::layout {
+namespace {
+
+constexpr Rgb WindowColour{60, 60, 60};  // 3947580
+constexpr Rgb PanelColour{91, 91, 91};   // 5987163
+
+constexpr TextFont Bold{13, true};
+constexpr TextFont Regular{13, false};
+constexpr TextFont Credit{11, false};
+constexpr std::string_view CreditLine = "© 2026 Lumidip-Team";
+
+constexpr Control Panel(std::string_view name, Rect bounds, int tabOrder, std::string_view accessibleName = {},
+                        std::string_view namedBy = {})
+{
+    return {.Name = name, .Kind = ControlKind::Panel, .Parent = "Form1", .Bounds = bounds, .Font = Bold, .TextColour = Black,
+            .Background = PanelColour, .TabOrder = tabOrder, .AccessibleName = accessibleName,
+            .NamedBy = {namedBy, {}}, .RaisedBevel = true};
+}
+
+constexpr Control Label(std::string_view name, std::string_view parent, Rect bounds, std::string_view caption,
+                        TextFont font = Bold, std::string_view labelFor = {})
+{
+    return {.Name = name, .Kind = ControlKind::Label, .Parent = parent, .Bounds = bounds, .Caption = caption,
+            .Font = font, .TextColour = White, .LabelFor = labelFor};
+}
+
+// The planets' captions come from their table.
+constexpr Control Planet(std::string_view name, Rect bounds, int tabOrder)
+{
+    return {.Name = name, .Kind = ControlKind::RadioButton, .Parent = "Panel2", .Bounds = bounds,
+            .Caption = PresetOf(name)->Caption, .Font = Bold, .TextColour = White, .TabOrder = tabOrder,
+            .Checked = PresetOf(name) == &DefaultPreset};
+}
+
+constexpr Control Button(std::string_view name, std::string_view parent, Rect bounds, std::string_view caption,
+                         int tabOrder)
+{
+    return {.Name = name, .Kind = ControlKind::Button, .Parent = parent, .Bounds = bounds, .Caption = caption,
+            .Font = Bold, .TextColour = Black, .TabOrder = tabOrder};
+}
+
+constexpr Control ZoomBar(std::string_view name, Rect bounds, BarRange range, int tabOrder)
+{
+    return {.Name = name, .Kind = ControlKind::ScrollBar, .Parent = "Panel3", .Bounds = bounds, .Font = Bold,
+            .TextColour = Black, .TabOrder = tabOrder, .Range = range};
+}
+
+constexpr Control Field(std::string_view name, Rect bounds, int tabOrder)
+{
+    return {.Name = name, .Kind = ControlKind::Edit, .Parent = "Panel4", .Bounds = bounds, .Font = Bold,
+            .TextColour = Black, .Background = White, .TabOrder = tabOrder};
+}
+
+// Each result sits in the row of its curve under the one heading "Helligkeitsverlust".
+constexpr Control Result(std::string_view name, Rect bounds, int tabOrder, std::string_view curve)
+{
+    return {.Name = name, .Kind = ControlKind::ResultEdit, .Parent = "Panel5", .Bounds = bounds, .Font = Bold,
+            .TextColour = Black, .Background = White, .TabOrder = tabOrder, .NamedBy = {"Label5", curve}};
+}
+
+constexpr Control CurveChoice(std::string_view name, Rect bounds, std::string_view caption, int tabOrder,
+                              bool checked)
+{
+    return {.Name = name, .Kind = ControlKind::CheckBox, .Parent = "Panel5", .Bounds = bounds, .Caption = caption,
+            .Font = Regular, .TextColour = White, .TabOrder = tabOrder, .Checked = checked};
+}
+
+constexpr std::array Table{
+    Control{.Name = "Form1", .Kind = ControlKind::Form, .Bounds = {0, 0, 1001, 709}, .Caption = "Lumidip",
+            .Font = Bold, .TextColour = Black, .Background = WindowColour},
+
+    Control{.Name = "Panel1", .Kind = ControlKind::Panel, .Parent = "Form1", .Bounds = {8, 8, 750, 500},
+            .Font = Bold, .TextColour = Black, .Background = White, .TabOrder = 0,
+            // No heading of its own: it holds the plot and nothing else.
+            .AccessibleName = "Zeichenfläche"},
+    Control{.Name = "Image1", .Kind = ControlKind::Image, .Parent = "Panel1", .Bounds = {0, 0, 750, 500},
+            .Font = Bold, .TextColour = Black, .AccessibleName = "Lichtkurve"},
+
+    Panel("Panel2", {766, 8, 225, 257}, 1, {}, "Label6"),
+    Label("Label6", "Panel2", {64, 16, 87, 16}, "Exoplaneten"),
+    Planet("RadioButton2", {40, 48, 113, 17}, 1),
+    Planet("RadioButton3", {40, 80, 113, 17}, 2),
+    Planet("RadioButton4", {40, 112, 113, 17}, 3),
+    Planet("RadioButton5", {40, 144, 113, 17}, 4),
+    Planet("RadioButton6", {40, 176, 121, 17}, 5),
+    Control{.Name = "Shape1", .Kind = ControlKind::Rule, .Parent = "Panel2", .Bounds = {8, 208, 209, 1},
+            .Font = Bold, .TextColour = White, .Background = White},
+    Planet("RadioButton1", {40, 224, 113, 17}, 0),
+
+    // Its labels name the two bars; the panel holds them and the buttons beside.
+    Panel("Panel3", {8, 516, 353, 185}, 2, "Zoom und Befehle"),
+    Label("Label8", "Panel3", {22, 17, 51, 16}, "y-zoom", Bold, "ScrollBar1"),
+    ZoomBar("ScrollBar1", {24, 37, 161, 12}, {20, 300, 60}, 3),
+    Label("Label7", "Panel3", {21, 65, 52, 16}, "x-Zoom", Bold, "ScrollBar2"),
+    ZoomBar("ScrollBar2", {24, 85, 161, 12}, {20, 90, 55}, 4),
+    Button("Button4", "Panel3", {224, 16, 105, 25}, "Löschen", 5),
+    Button("Button5", "Panel3", {224, 56, 105, 25}, "Info", 2),
+    Button("Button6", "Panel3", {224, 96, 105, 25}, "Clipboard", 1),
+    Button("Button2", "Panel3", {224, 136, 105, 25}, "Ende", 0),
+
+    Panel("Panel4", {766, 272, 225, 236}, 3, {}, "Label9"),
+    Label("Label9", "Panel4", {56, 8, 136, 16}, "Parameter-Eingabe"),
+    Label("Label1", "Panel4", {16, 47, 95, 16}, "Limb-Coeff u1", Bold, "Edit3"),
+    Field("Edit3", {120, 41, 81, 24}, 0),
+    Label("Label2", "Panel4", {16, 95, 95, 16}, "Limb-Coeff u2", Bold, "Edit4"),
+    Field("Edit4", {120, 89, 81, 24}, 1),
+    Label("Label3", "Panel4", {16, 143, 96, 16}, "Ratio (Rp/Rs)", Bold, "Edit5"),
+    Field("Edit5", {120, 137, 81, 24}, 2),
+    Label("Label4", "Panel4", {16, 191, 60, 16}, "Impact b", Bold, "Edit6"),
+    Field("Edit6", {120, 185, 81, 24}, 3),
+
+    // "Helligkeitsverlust" heads the results only, not the compute button and curve choice.
+    Panel("Panel5", {368, 516, 329, 185}, 4, "Berechnung"),
+    Button("Button1", "Panel5", {46, 16, 235, 25}, "Kurve berechnen und zeichnen", 0),
+    Label("Label5", "Panel5", {207, 65, 102, 16}, "Helligkeitsverlust", Regular, "Edit1"),
+    CurveChoice("CheckBox1", {16, 88, 161, 17}, "mit Randverdunkelung", 2, true),
+    Result("Edit1", {227, 85, 62, 22}, 1, "CheckBox1"),
+    CurveChoice("CheckBox2", {16, 128, 169, 17}, "ohne Randverdunkelung", 3, false),
+    Result("Edit2", {227, 125, 62, 22}, 4, "CheckBox2"),
+
+    Panel("Panel7", {704, 516, 289, 185}, 5, "Urheber"),
+    Label("Label13", "Panel7", {160, 168, 119, 13}, CreditLine, Credit),
+
+    Panel("Panel8", {8, 8, 985, 693}, 6, "Einführung"),
+    // Its name and description are the intro picture's own title and words.
+    Control{.Name = "Image2", .Kind = ControlKind::Image, .Parent = "Panel8", .Bounds = {10, 10, 735, 671},
+            .Font = Bold, .TextColour = Black, .Background = White},
+    Button("Button7", "Panel8", {784, 296, 153, 41}, "zur Simulation", 0),
+    Label("Label14", "Panel8", {856, 664, 119, 13}, CreditLine, Credit),
+};
+
+}  // namespace
+
+std::span<const Control> Controls()
+{
+    return Table;
+}
+
+const Control& ControlNamed(std::string_view name)
+{
+    const auto found =
+        std::find_if(Table.begin(), Table.end(), [name](const Control& control) { return control.Name == name; });
+    if (found == Table.end()) {
+        throw std::invalid_argument("no control " + std::string(name));
+    }
+    return *found;
+}
+
+std::vector<std::string_view> TabChain()
+{
+    const auto byTabOrder = [](std::string_view parent) {
+        std::vector<const Control*> stops;
+        for (const Control& control : Table) {
+            if (control.Parent == parent && control.TabOrder) {
+                stops.push_back(&control);
+            }
+        }
+        std::stable_sort(stops.begin(), stops.end(),
+                         [](const Control* a, const Control* b) { return *a->TabOrder < *b->TabOrder; });
+        return stops;
+    };
+    std::vector<std::string_view> chain;
+    for (const Control* panel : byTabOrder("Form1")) {
+        for (const Control* control : byTabOrder(panel->Name)) {
+            chain.push_back(control->Name);
+        }
+    }
+    return chain;
+}
+
+std::string AccessibleName(const Control& control)
+{
+    std::string name(control.AccessibleName);
+    for (const std::string_view namer : control.NamedBy) {
+        if (!namer.empty()) {
+            name += (name.empty() ? "" : " ") + std::string(ControlNamed(namer).Caption);
+        }
+    }
+    return name;
+}
+
+}  // namespace lumidip::layout

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "render/plot_surface.h"
+
+namespace lumidip::layout {
+
+// The window's controls as data: each face builds its widgets or its markup from this
+// table, so a place, a caption or a tab stop is written here and nowhere else.
+
+enum class ControlKind {
+    Form,        // the window itself
+    Panel,
+    Label,
+    RadioButton,
+    CheckBox,
+    Edit,        // a parameter field
+    ResultEdit,  // read-only, flat border
+    Button,
+    ScrollBar,   // horizontal
+    Image,
+    Rule,        // a thin line that parts a panel
+};
+
+struct Rect {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+struct TextFont {
+    int Pixels = 13;
+    bool Bold = true;
+};
+
+struct BarRange {
+    int Minimum = 0;
+    int Maximum = 0;
+    int Position = 0;
+};
+
+struct Control {
+    std::string_view Name{};  // the designer name
+    ControlKind Kind = ControlKind::Label;
+    std::string_view Parent{};  // empty for the window
+    Rect Bounds{};              // within the parent's client area
+    std::string_view Caption{};
+    TextFont Font{};
+    Rgb TextColour{};
+    std::optional<Rgb> Background{};  // none: the parent's shows through
+    // The place in the keyboard order within the parent, or none for a control that
+    // takes no focus.
+    std::optional<int> TabOrder{};
+    // What names the control to a screen reader: its own name, or the captions of these
+    // controls joined by blanks. Neither: the toolkit's own (a button's caption).
+    std::string_view AccessibleName{};
+    std::array<std::string_view, 2> NamedBy{};
+    // A label's control, which a click on the label or its shortcut reaches.
+    std::string_view LabelFor{};
+    bool RaisedBevel = false;
+    bool Checked = false;
+    BarRange Range{};  // a scroll bar's
+};
+
+// The window's fonts: "MS Sans Serif" where it exists; Liberation Sans keeps its text
+// widths elsewhere, where the wider DejaVu Sans would overflow the captions' sizes.
+inline constexpr std::array<std::string_view, 2> FontFamilies{"MS Sans Serif", "Liberation Sans"};
+
+// Every control in creation order: each parent before its children, the panels in the
+// window's stacking order from the bottom, so the intro page, created last, lies on top.
+std::span<const Control> Controls();
+
+// Throws std::invalid_argument for a name that is no control.
+const Control& ControlNamed(std::string_view name);
+
+// The controls the Tab key visits, in its order: the panels by their tab order, within
+// each its controls by theirs.
+std::vector<std::string_view> TabChain();
+
+// The control's screen-reader name (see Control::AccessibleName), or empty.
+std::string AccessibleName(const Control& control);
+
+}  // namespace lumidip::layout

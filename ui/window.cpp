@@ -1,0 +1,308 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+#include "ui/window.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "model/error.h"
+#include "ui/layout.h"
+#include "ui/preset_texts.h"
+
+namespace lumidip {
+namespace {
+
+[[noreturn]] void Misnamed(std::string_view what, std::string_view name)
+{
+    throw std::invalid_argument(std::string(name) + " is no " + std::string(what));
+}
+
+bool OnTheIntroPage(std::string_view name)
+{
+    for (const layout::Control* control = &layout::ControlNamed(name); !control->Parent.empty();
+         control = &layout::ControlNamed(control->Parent)) {
+        if (control->Name == "Panel8") {
+            return true;
+        }
+    }
+    return false;
+}
+
+// CommandFields, or const CommandFields.
+template <typename Fields>
+auto& FieldOf(Fields& fields, std::string_view edit)
+{
+    if (edit == "Edit1") {
+        return fields.LimbDarkenedLoss;
+    }
+    if (edit == "Edit2") {
+        return fields.UniformLoss;
+    }
+    if (edit == "Edit3") {
+        return fields.U1;
+    }
+    if (edit == "Edit4") {
+        return fields.U2;
+    }
+    if (edit == "Edit5") {
+        return fields.Ratio;
+    }
+    if (edit == "Edit6") {
+        return fields.Impact;
+    }
+    Misnamed("edit field", edit);
+}
+
+}  // namespace
+
+Window::Window(char32_t separator)
+    : separator_(separator),
+      yPosition_(layout::ControlNamed("ScrollBar1").Range.Position),
+      xPosition_(layout::ControlNamed("ScrollBar2").Range.Position)
+{
+    fields_.LimbDarkened = layout::ControlNamed("CheckBox1").Checked;
+    fields_.Uniform = layout::ControlNamed("CheckBox2").Checked;
+}
+
+template <typename Body>
+void Window::Handle(Body body)
+{
+    errorBox_.clear();
+    focusTarget_ = {};
+    try {
+        body();
+    } catch (const Error& error) {
+        errorBox_ = WithFullStop(error.what());
+    }
+}
+
+void Window::Type(std::string_view edit, std::string text)
+{
+    if (edit == "Edit1" || edit == "Edit2") {
+        Misnamed("parameter field", edit);
+    }
+    FieldOf(fields_, edit) = std::move(text);
+}
+
+void Window::Tick(std::string_view checkBox, bool checked)
+{
+    if (checkBox == "CheckBox1") {
+        fields_.LimbDarkened = checked;
+    } else if (checkBox == "CheckBox2") {
+        fields_.Uniform = checked;
+    } else {
+        Misnamed("check box", checkBox);
+    }
+}
+
+void Window::FormCreate()
+{
+    Handle([this] {
+        WritePresetTexts(LoadPreset(DefaultPreset, scales_, separator_));
+        // Start-up sets the factor itself, whatever the default planet carries.
+        scales_.SetYFactor(1.0);
+        scales_.SetYZoom(yPosition_);
+        scales_.SetXZoom(xPosition_);
+    });
+}
+
+void Window::Button1Click()
+{
+    if (Usable("Button1")) {
+        Handle([this] { ComputeAndDraw(); });
+    }
+}
+
+void Window::Button4Click()
+{
+    if (Usable("Button4")) {
+        Handle([this] {
+            surface_.ClearPlot();
+            plot_ = {};
+        });
+    }
+}
+
+// The new scale is stored before the redraw, so it stays even when the redraw fails.
+void Window::ScrollBar1Change(int position)
+{
+    const layout::BarRange range = layout::ControlNamed("ScrollBar1").Range;
+    if (position < range.Minimum || position > range.Maximum) {
+        Misnamed("position of ScrollBar1", std::to_string(position));
+    }
+    if (Usable("ScrollBar1")) {
+        Handle([this, position] {
+            yPosition_ = position;
+            scales_.SetYZoom(position);
+            ComputeAndDraw();
+        });
+    }
+}
+
+void Window::ScrollBar2Change(int position)
+{
+    const layout::BarRange range = layout::ControlNamed("ScrollBar2").Range;
+    if (position < range.Minimum || position > range.Maximum) {
+        Misnamed("position of ScrollBar2", std::to_string(position));
+    }
+    if (Usable("ScrollBar2")) {
+        Handle([this, position] {
+            xPosition_ = position;
+            scales_.SetXZoom(position);
+            ComputeAndDraw();
+        });
+    }
+}
+
+void Window::RadioButton1Click()
+{
+    ChoosePlanet("RadioButton1");
+}
+
+void Window::RadioButton2Click()
+{
+    ChoosePlanet("RadioButton2");
+}
+
+void Window::RadioButton3Click()
+{
+    ChoosePlanet("RadioButton3");
+}
+
+void Window::RadioButton4Click()
+{
+    ChoosePlanet("RadioButton4");
+}
+
+void Window::RadioButton5Click()
+{
+    ChoosePlanet("RadioButton5");
+}
+
+void Window::RadioButton6Click()
+{
+    ChoosePlanet("RadioButton6");
+}
+
+void Window::Button5Click()
+{
+    if (Usable("Button5")) {
+        Handle([this] {
+            introVisible_ = true;
+            // Only "zur Simulation" can be used on the intro page; the focus must not stay
+            // on a control now hidden beneath it.
+            focusTarget_ = "Button7";
+        });
+    }
+}
+
+ClipboardAction Window::Button6Click()
+{
+    ClipboardAction action = ClipboardAction::None;
+    if (Usable("Button6")) {
+        Handle([this, &action] { action = surface_.Empty() ? ClipboardAction::Empty : ClipboardAction::PutPicture; });
+    }
+    return action;
+}
+
+void Window::ClipboardRefused()
+{
+    errorBox_ = WithFullStop(message::ClipboardUnavailable);
+}
+
+void Window::Button7Click()
+{
+    if (Usable("Button7")) {
+        Handle([this] {
+            introVisible_ = false;
+            // On to the next stop, the planets, at the checked one, as Tab would go.
+            focusTarget_ = planet_->RadioButton;
+        });
+    }
+}
+
+WindowAction Window::Button2Click()
+{
+    WindowAction action = WindowAction::Stay;
+    if (Usable("Button2")) {
+        Handle([&action] { action = WindowAction::Close; });
+    }
+    return action;
+}
+
+const std::string& Window::Text(std::string_view edit) const
+{
+    return FieldOf(fields_, edit);
+}
+
+bool Window::Checked(std::string_view control) const
+{
+    if (control == "CheckBox1") {
+        return fields_.LimbDarkened;
+    }
+    if (control == "CheckBox2") {
+        return fields_.Uniform;
+    }
+    if (PresetOf(control) == nullptr) {
+        Misnamed("check box or radio button", control);
+    }
+    return planet_->RadioButton == control;
+}
+
+int Window::Position(std::string_view scrollBar) const
+{
+    if (scrollBar == "ScrollBar1") {
+        return yPosition_;
+    }
+    if (scrollBar == "ScrollBar2") {
+        return xPosition_;
+    }
+    Misnamed("scroll bar", scrollBar);
+}
+
+bool Window::Usable(std::string_view control) const
+{
+    if (control == "Form1") {
+        return true;
+    }
+    return OnTheIntroPage(control) == introVisible_;
+}
+
+std::string Window::PlotDescription() const
+{
+    return DescribePlot(plot_, yPosition_, xPosition_);
+}
+
+void Window::ComputeAndDraw()
+{
+    lumidip::ComputeAndDraw(surface_, scales_, fields_, separator_, plot_);
+}
+
+// A radio button fires only when it becomes checked, never for the one checked already.
+void Window::ChoosePlanet(std::string_view radioButton)
+{
+    const PlanetPreset* row = PresetOf(radioButton);
+    if (row == nullptr) {
+        Misnamed("radio button", radioButton);
+    }
+    if (row == planet_ || !Usable(radioButton)) {
+        return;
+    }
+    Handle([this, row] {
+        planet_ = row;
+        WritePresetTexts(LoadPreset(*row, scales_, separator_));
+        fields_.LimbDarkenedLoss.clear();
+        fields_.UniformLoss.clear();
+    });
+}
+
+void Window::WritePresetTexts(PresetTexts texts)
+{
+    fields_.U1 = std::move(texts.U1);
+    fields_.U2 = std::move(texts.U2);
+    fields_.Ratio = std::move(texts.Ratio);
+    fields_.Impact = std::move(texts.Impact);
+}
+
+}  // namespace lumidip

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/presets.h"
+#include "render/plot_surface.h"
+#include "render/zoom_scales.h"
+#include "ui/compute_command.h"
+#include "ui/plot_description.h"
+#include "ui/preset_texts.h"
+
+namespace lumidip {
+
+// What "Clipboard" asks of the face's clipboard.
+enum class ClipboardAction {
+    None,        // the button cannot be used now
+    PutPicture,  // the plot's picture, replacing what the clipboard holds
+    Empty,       // the plot area is empty: nothing goes on it
+};
+
+// What "Ende" asks of the face.
+enum class WindowAction { Stay, Close };
+
+// The window without its widgets: every state and every handler of the program's one
+// window, for both faces. A face moves what the user did into it (a typed text, a ticked
+// box, a bar's new position), calls the control's handler, and then shows what it says:
+// the texts, the checks, the picture, what can be used, where the focus goes, and the
+// error box. Controls are named by their designer names (layout::Controls()).
+//
+// A handler that fails on the program's own Error ends where it failed, with the state as
+// it left it, and ErrorBoxText() tells the box's message; a misnamed control or a bar
+// position outside its range is the face's fault and throws std::invalid_argument.
+class Window {
+public:
+    explicit Window(char32_t separator);
+
+    // The user's input, read by the next handler. Only Edit3 … Edit6 take typing and
+    // only the check boxes a tick.
+    void Type(std::string_view edit, std::string text);
+    void Tick(std::string_view checkBox, bool checked);
+
+    void FormCreate();
+    void Button1Click();
+    void Button4Click();
+    void ScrollBar1Change(int position);
+    void ScrollBar2Change(int position);
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton4Click();
+    void RadioButton5Click();
+    void RadioButton6Click();
+    void Button5Click();
+    [[nodiscard]] ClipboardAction Button6Click();
+    void Button7Click();
+    [[nodiscard]] WindowAction Button2Click();
+    // The face's clipboard would not take the picture.
+    void ClipboardRefused();
+
+    // What the face shows.
+    const std::string& Text(std::string_view edit) const;
+    bool Checked(std::string_view control) const;
+    int Position(std::string_view scrollBar) const;
+    bool IntroVisible() const { return introVisible_; }
+    // Whether the user can reach and work the control now: while the intro page shows,
+    // nothing under it, and nothing on it once it has gone.
+    bool Usable(std::string_view control) const;
+    // The control that takes the focus after the last handler, or empty.
+    std::string_view FocusTarget() const { return focusTarget_; }
+    // The last handler's error box, its message with the full stop, or empty.
+    const std::string& ErrorBoxText() const { return errorBox_; }
+    std::string PlotDescription() const;
+    PlotSurface& Surface() { return surface_; }
+    const PlotSurface& Surface() const { return surface_; }
+    const ZoomScales& Scales() const { return scales_; }
+
+private:
+    template <typename Body>
+    void Handle(Body body);
+    void ComputeAndDraw();
+    void ChoosePlanet(std::string_view radioButton);
+    void WritePresetTexts(PresetTexts texts);
+
+    char32_t separator_;
+    CommandFields fields_;
+    const PlanetPreset* planet_ = &DefaultPreset;
+    int yPosition_;
+    int xPosition_;
+    ZoomScales scales_;
+    PlotSurface surface_;
+    PlotContents plot_;
+    bool introVisible_ = true;
+    std::string_view focusTarget_;
+    std::string errorBox_;
+};
+
+}  // namespace lumidip

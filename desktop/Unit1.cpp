@@ -9,20 +9,16 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
+#include <QSignalBlocker>
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
-#include "ui/preset_texts.h"
-#include "ui/compute_command.h"
 #include "desktop/error_box.h"
-#include "ui/plot_description.h"
 #include "desktop/plot_image.h"
 #include "desktop/zoom_bar.h"
+#include "ui/layout.h"
 
 namespace lumidip {
 namespace {
@@ -33,21 +29,37 @@ char32_t LocaleSeparator()
     return separator.isEmpty() ? U'.' : static_cast<char32_t>(separator.front());
 }
 
-QString Text(const std::string& utf8)
+QString Text(std::string_view utf8)
 {
-    return QString::fromStdString(utf8);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
+
+std::string Utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+constexpr std::pair<std::string_view, void (Window::*)()> PlanetClicks[] = {
+    {"RadioButton1", &Window::RadioButton1Click}, {"RadioButton2", &Window::RadioButton2Click},
+    {"RadioButton3", &Window::RadioButton3Click}, {"RadioButton4", &Window::RadioButton4Click},
+    {"RadioButton5", &Window::RadioButton5Click}, {"RadioButton6", &Window::RadioButton6Click},
+};
+
+constexpr std::pair<std::string_view, void (Window::*)()> ButtonClicks[] = {
+    {"Button1", &Window::Button1Click},
+    {"Button4", &Window::Button4Click},
+    {"Button5", &Window::Button5Click},
+    {"Button7", &Window::Button7Click},
+};
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), separator_(LocaleSeparator())
+TForm1::TForm1(QWidget* parent) : QWidget(parent), window_(LocaleSeparator())
 {
     CreateControls();
     SetTabOrder();
-    // Only "zur Simulation" can be used while the intro page covers the other controls.
-    Button7->setFocus();
-    FormCreate();
-    // Only now: setting up the bars and the checked planet must not run their handlers.
+    // Before the handlers are connected: setting up the widgets must not run them.
+    Run([this] { window_.FormCreate(); });
     ConnectHandlers();
 }
 
@@ -71,210 +83,118 @@ bool TForm1::event(QEvent* event)
 
 void TForm1::ConnectHandlers()
 {
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
-    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    for (const auto& [name, click] : ButtonClicks) {
+        connect(&Widget<QAbstractButton>(name), &QAbstractButton::clicked, this,
+                [this, click] { Run([this, click] { (window_.*click)(); }); });
+    }
+    connect(&Widget<QAbstractButton>("Button6"), &QAbstractButton::clicked, this, &TForm1::Button6Click);
+    connect(&Widget<QAbstractButton>("Button2"), &QAbstractButton::clicked, this, &TForm1::Button2Click);
     // valueChanged, not sliderReleased: a dragged thumb redraws at every position.
-    connect(ScrollBar1, &ZoomBar::valueChanged, this, &TForm1::ScrollBar1Change);
-    connect(ScrollBar2, &ZoomBar::valueChanged, this, &TForm1::ScrollBar2Change);
-
+    connect(ScrollBar1, &ZoomBar::valueChanged, this,
+            [this](int position) { Run([this, position] { window_.ScrollBar1Change(position); }); });
+    connect(ScrollBar2, &ZoomBar::valueChanged, this,
+            [this](int position) { Run([this, position] { window_.ScrollBar2Change(position); }); });
     // toggled(true) comes once a button becomes checked, by mouse or keyboard, and never
     // for a click on the button that is checked already.
-    const auto onChecked = [this](QRadioButton* button, void (TForm1::*handler)()) {
-        connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
+    for (const auto& [name, click] : PlanetClicks) {
+        connect(&Widget<QRadioButton>(name), &QRadioButton::toggled, this, [this, click](bool checked) {
             if (checked) {
-                (this->*handler)();
+                Run([this, click] { (window_.*click)(); });
             }
         });
-    };
-    onChecked(RadioButton1, &TForm1::RadioButton1Click);
-    onChecked(RadioButton2, &TForm1::RadioButton2Click);
-    onChecked(RadioButton3, &TForm1::RadioButton3Click);
-    onChecked(RadioButton4, &TForm1::RadioButton4Click);
-    onChecked(RadioButton5, &TForm1::RadioButton5Click);
-    onChecked(RadioButton6, &TForm1::RadioButton6Click);
-}
-
-void TForm1::FormCreate()
-{
-    const PresetTexts texts = LoadPreset(DefaultPreset, scales_, separator_);
-    Edit3->setText(Text(texts.U1));
-    Edit4->setText(Text(texts.U2));
-    Edit5->setText(Text(texts.Ratio));
-    Edit6->setText(Text(texts.Impact));
-    // Start-up sets the factor itself, whatever the default planet carries.
-    scales_.SetYFactor(1.0);
-    scales_.SetYZoom(ScrollBar1->value());
-    scales_.SetXZoom(ScrollBar2->value());
-    DescribePlot({});
-}
-
-const PlanetPreset& TForm1::PresetOf(const QRadioButton& button)
-{
-    const std::string name = button.objectName().toStdString();
-    const auto& presets = PlanetPresets;
-    const auto row = std::ranges::find(presets, name, &PlanetPreset::RadioButton);
-    if (row == presets.end()) {
-        throw std::logic_error("no planet for " + name);
     }
-    return *row;
-}
-
-QRadioButton& TForm1::CheckedPlanet() const
-{
-    for (QRadioButton* planet : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6}) {
-        if (planet->isChecked()) {
-            return *planet;
-        }
+    for (const char* name : {"Edit3", "Edit4", "Edit5", "Edit6"}) {
+        connect(&Widget<QLineEdit>(name), &QLineEdit::textChanged, this,
+                [this, name](const QString& text) { window_.Type(name, Utf8(text)); });
     }
-    // One of the exclusive group is checked from creation on, and a click cannot uncheck it.
-    return *RadioButton2;
+    for (const char* name : {"CheckBox1", "CheckBox2"}) {
+        connect(&Widget<QCheckBox>(name), &QCheckBox::toggled, this,
+                [this, name](bool checked) { window_.Tick(name, checked); });
+    }
 }
 
-void TForm1::ComputeAndDraw()
+template <typename Handler>
+void TForm1::Run(Handler handler)
 {
-    CommandFields fields;
-    fields.U1 = Edit3->text().toStdString();
-    fields.U2 = Edit4->text().toStdString();
-    fields.Ratio = Edit5->text().toStdString();
-    fields.Impact = Edit6->text().toStdString();
-    fields.LimbDarkened = CheckBox1->isChecked();
-    fields.Uniform = CheckBox2->isChecked();
-    PlotContents drawn;
-    // The readouts go back on every exit: when the uniform branch fails, the limb-darkened
-    // one has already written its result. A branch that did not finish keeps the old text.
-    const auto writeBack = qScopeGuard([&] {
-        if (drawn.LimbDarkenedLoss) {
-            Edit1->setText(Text(*drawn.LimbDarkenedLoss));
-        }
-        if (drawn.UniformLoss) {
-            Edit2->setText(Text(*drawn.UniformLoss));
-        }
-        DescribePlot(drawn);
+    Guarded(this, [&] {
+        handler();
+        ShowState();
     });
-    lumidip::ComputeAndDraw(Image1->Surface(), scales_, fields, separator_, drawn);
 }
 
-void TForm1::DescribePlot(const PlotContents& contents)
+void TForm1::ShowState()
+{
+    for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}) {
+        QLineEdit& field = Widget<QLineEdit>(name);
+        const QString text = Text(window_.Text(name));
+        if (field.text() != text) {
+            field.setText(text);
+        }
+    }
+    for (const layout::Control& control : layout::Controls()) {
+        if (control.Kind == layout::ControlKind::RadioButton || control.Kind == layout::ControlKind::CheckBox) {
+            auto& button = Widget<QAbstractButton>(control.Name);
+            const QSignalBlocker quiet(button);
+            button.setChecked(window_.Checked(control.Name));
+        } else if (control.Kind == layout::ControlKind::ScrollBar) {
+            auto& bar = Widget<ZoomBar>(control.Name);
+            const QSignalBlocker quiet(bar);
+            bar.setValue(window_.Position(control.Name));
+        } else if (control.Kind == layout::ControlKind::Panel) {
+            Widget<QWidget>(control.Name).setEnabled(window_.Usable(control.Name));
+        }
+    }
+    // The intro page comes up before its button takes the focus, and goes only after the
+    // focus has moved off it: Qt would hand the focus of a hidden widget to the next one.
+    QWidget& intro = Widget<QWidget>("Panel8");
+    if (window_.IntroVisible()) {
+        intro.show();
+        intro.raise();
+    }
+    if (!window_.FocusTarget().empty()) {
+        Widget<QWidget>(window_.FocusTarget()).setFocus(Qt::TabFocusReason);
+    }
+    intro.setVisible(window_.IntroVisible());
+    DescribePlot();
+    if (!window_.ErrorBoxText().empty()) {
+        ShowErrorBox(this, window_.ErrorBoxText());
+    }
+}
+
+void TForm1::DescribePlot()
 {
     // Qt tells screen readers of the change, so a listener hears the new picture.
-    Image1->setAccessibleDescription(Text(lumidip::DescribePlot(contents, ScrollBar1->value(), ScrollBar2->value())));
-}
-
-void TForm1::ChoosePreset(const QRadioButton& button)
-{
-    const PresetTexts texts = LoadPreset(PresetOf(button), scales_, separator_);
-    Edit3->setText(Text(texts.U1));
-    Edit4->setText(Text(texts.U2));
-    Edit5->setText(Text(texts.Ratio));
-    Edit6->setText(Text(texts.Impact));
-    Edit1->clear();
-    Edit2->clear();
-}
-
-void TForm1::Button1Click()
-{
-    Guarded(this, [this] { ComputeAndDraw(); });
-}
-
-void TForm1::Button4Click()
-{
-    Guarded(this, [this] {
-        Image1->Surface().ClearPlot();
-        DescribePlot({});
-    });
-}
-
-// The new scale is stored before the redraw, so it stays even when the redraw fails.
-void TForm1::ScrollBar1Change()
-{
-    Guarded(this, [this] {
-        scales_.SetYZoom(ScrollBar1->value());
-        ComputeAndDraw();
-    });
-}
-
-void TForm1::ScrollBar2Change()
-{
-    Guarded(this, [this] {
-        scales_.SetXZoom(ScrollBar2->value());
-        ComputeAndDraw();
-    });
-}
-
-void TForm1::RadioButton1Click()
-{
-    Guarded(this, [this] { ChoosePreset(*RadioButton1); });
-}
-
-void TForm1::RadioButton2Click()
-{
-    Guarded(this, [this] { ChoosePreset(*RadioButton2); });
-}
-
-void TForm1::RadioButton3Click()
-{
-    Guarded(this, [this] { ChoosePreset(*RadioButton3); });
-}
-
-void TForm1::RadioButton4Click()
-{
-    Guarded(this, [this] { ChoosePreset(*RadioButton4); });
-}
-
-void TForm1::RadioButton5Click()
-{
-    Guarded(this, [this] { ChoosePreset(*RadioButton5); });
-}
-
-void TForm1::RadioButton6Click()
-{
-    Guarded(this, [this] { ChoosePreset(*RadioButton6); });
+    const QString description = Text(window_.PlotDescription());
+    if (Image1->accessibleDescription() != description) {
+        Image1->setAccessibleDescription(description);
+    }
 }
 
 void TForm1::Button6Click()
 {
-    Guarded(this, [this] {
-        // Qt reports no failure to take the clipboard, so there is none to show here.
+    Run([this] {
+        // Qt reports no failure to take the clipboard, so there is none to tell the core.
         QClipboard* clipboard = QGuiApplication::clipboard();
-        const QImage picture = Image1->Picture();
-        if (picture.isNull()) {
+        switch (window_.Button6Click()) {
+        case ClipboardAction::PutPicture:
+            clipboard->setImage(Image1->Picture());
+            break;
+        case ClipboardAction::Empty:
             clipboard->clear();
-        } else {
-            clipboard->setImage(picture);
+            break;
+        case ClipboardAction::None:
+            break;
         }
-    });
-}
-
-void TForm1::Button5Click()
-{
-    Guarded(this, [this] {
-        Panel8->show();
-        Panel8->raise();
-        // Only "zur Simulation" is usable on the intro page; the focus must not stay
-        // on a button now hidden beneath it.
-        Button7->setFocus();
-    });
-}
-
-void TForm1::Button7Click()
-{
-    Guarded(this, [this] {
-        // The focus moves on to the next stop, the planets, at the checked one: left to
-        // itself, Qt would hand it to the first planet, which Space would then load.
-        if (Panel8->isAncestorOf(focusWidget())) {
-            CheckedPlanet().setFocus(Qt::TabFocusReason);
-        }
-        Panel8->hide();
     });
 }
 
 void TForm1::Button2Click()
 {
-    Guarded(this, [this] { close(); });
+    Run([this] {
+        if (window_.Button2Click() == WindowAction::Close) {
+            close();
+        }
+    });
 }
 
 }  // namespace lumidip

@@ -3,130 +3,79 @@
 
 #pragma once
 
+#include <QHash>
 #include <QWidget>
 
-#include "render/zoom_scales.h"
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "ui/window.h"
 
 class QCheckBox;
-class QFrame;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace lumidip {
 
+namespace layout {
+struct Control;
+}
+
 class PlotImage;
 class ZoomBar;
-struct PlanetPreset;
-struct PlotContents;
 
-// The program's only window: the plot area with the planet choice, the parameter
-// fields, the zoom bars and the results around it, and the intro page on top of them.
-// Every control carries its designer name as its object name.
+// The program's only window on the desktop: the core's Window (ui/window.h) behind Qt
+// widgets built from the layout table. A widget's event moves the user's input into the
+// core and calls the control's handler there; the widgets then show what the core holds.
+// Every widget carries its designer name as its object name.
 class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
-    // The scales as the handlers last stored them.
-    const ZoomScales& Scales() const { return scales_; }
+    // The window's state as the handlers left it.
+    const Window& Core() const { return window_; }
+    const ZoomScales& Scales() const { return window_.Scales(); }
 
 protected:
     bool event(QEvent* event) override;
 
 private:
     void CreateControls();
-    void CreatePlotPanel();
-    void CreatePlanetPanel();
-    void CreateZoomPanel();
-    void CreateParameterPanel();
-    void CreateResultPanel();
-    void CreateCreditPanel();
-    void CreateIntroPage();
+    QWidget* CreateControl(const layout::Control& control, QWidget* parent);
     void SetTabOrder();
     void ConnectHandlers();
+    template <typename Control>
+    Control& Widget(std::string_view name) const;
 
-    void FormCreate();
-    void Button1Click();
-    void Button2Click();
-    void Button4Click();
-    void Button5Click();
+    // Runs one of the core's handlers and shows what it left.
+    template <typename Handler>
+    void Run(Handler handler);
+    void ShowState();
+    void DescribePlot();
+
     void Button6Click();
-    void Button7Click();
-    void ScrollBar1Change();
-    void ScrollBar2Change();
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void RadioButton3Click();
-    void RadioButton4Click();
-    void RadioButton5Click();
-    void RadioButton6Click();
+    void Button2Click();
 
-    QRadioButton* CreatePlanetChoice(const char* name, QRect geometry);
-    static const PlanetPreset& PresetOf(const QRadioButton& button);
-    QRadioButton& CheckedPlanet() const;
-
-    void ComputeAndDraw();
-    // Renews the plot's accessible description for what it now shows.
-    void DescribePlot(const PlotContents& contents);
-    void ChoosePreset(const QRadioButton& button);
-
-    // The user's locale's, for writing and reading the number fields.
-    char32_t separator_;
-    ZoomScales scales_;
+    Window window_;
     bool iconSet_ = false;
-
-    QFrame* Panel1 = nullptr;
+    // Every control by its designer name.
+    QHash<QString, QWidget*> controls_;
     PlotImage* Image1 = nullptr;
-
-    QFrame* Panel2 = nullptr;
-    QLabel* Label6 = nullptr;
-    QRadioButton* RadioButton1 = nullptr;
-    QRadioButton* RadioButton2 = nullptr;
-    QRadioButton* RadioButton3 = nullptr;
-    QRadioButton* RadioButton4 = nullptr;
-    QRadioButton* RadioButton5 = nullptr;
-    QRadioButton* RadioButton6 = nullptr;
-    QFrame* Shape1 = nullptr;
-
-    QFrame* Panel3 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
     ZoomBar* ScrollBar1 = nullptr;
     ZoomBar* ScrollBar2 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button4 = nullptr;
-    QPushButton* Button5 = nullptr;
-    QPushButton* Button6 = nullptr;
-
-    QFrame* Panel4 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLineEdit* Edit3 = nullptr;
-    QLineEdit* Edit4 = nullptr;
-    QLineEdit* Edit5 = nullptr;
-    QLineEdit* Edit6 = nullptr;
-
-    QFrame* Panel5 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QLabel* Label5 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-
-    QFrame* Panel7 = nullptr;
-    QLabel* Label13 = nullptr;
-
-    QFrame* Panel8 = nullptr;
-    QLabel* Image2 = nullptr;
-    QPushButton* Button7 = nullptr;
-    QLabel* Label14 = nullptr;
 };
+
+template <typename Control>
+Control& TForm1::Widget(std::string_view name) const
+{
+    auto* control = qobject_cast<Control*>(controls_.value(QString::fromUtf8(name.data(), qsizetype(name.size()))));
+    if (control == nullptr) {
+        throw std::logic_error("no widget " + std::string(name) + " of that kind");
+    }
+    return *control;
+}
 
 }  // namespace lumidip

@@ -6,14 +6,14 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
-#include "model/error.h"
-
 namespace lumidip {
 
-void ShowErrorBox(QWidget* parent, std::string_view message)
+void ShowErrorBox(QWidget* parent, std::string_view text)
 {
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                    QString::fromStdString(WithFullStop(message)), QMessageBox::Ok, parent);
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok, parent);
+    // Qt would guess rich text from a message that holds markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

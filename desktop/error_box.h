@@ -8,22 +8,24 @@
 
 #include <QWidget>
 
+#include "model/error.h"
+
 namespace lumidip {
 
 // The error box: error icon, one OK button, the application title as its caption, and
-// the message with its full stop (WithFullStop).
-void ShowErrorBox(QWidget* parent, std::string_view message);
+// the text as plain text, exactly as given: a field's text quoted in it shows as typed,
+// markup and all.
+void ShowErrorBox(QWidget* parent, std::string_view text);
 
-// Runs one event handler. Exceptions must not pass through Qt's event loop, so an error
-// ends the handler here, is shown in the error box, and the program goes on with the
-// state as the handler left it.
-template <typename Handler>
-void Guarded(QWidget* parent, Handler handler)
+// Runs the face's part of one event. Exceptions must not pass through Qt's event loop:
+// what the core did not catch itself ends here in the error box, and the program goes on.
+template <typename Body>
+void Guarded(QWidget* parent, Body body)
 {
     try {
-        handler();
+        body();
     } catch (const std::exception& error) {
-        ShowErrorBox(parent, error.what());
+        ShowErrorBox(parent, WithFullStop(error.what()));
     }
 }
 

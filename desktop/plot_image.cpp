@@ -20,7 +20,7 @@ QImage View(const PlotSurface& surface)
 
 }  // namespace
 
-PlotImage::PlotImage(QWidget* parent) : QWidget(parent)
+PlotImage::PlotImage(QWidget* parent, PlotSurface& surface) : QWidget(parent), surface_(surface)
 {
     // Drawing a curve changes thousands of pixels; update() folds the repaints into one
     // after the handler has finished.

@@ -10,15 +10,14 @@
 
 namespace lumidip {
 
-// The plot area's image control: it owns the picture and shows it unscaled from the
+// The plot area's image control: it shows the window's picture unscaled from the
 // top-left. While the area is empty it paints nothing, so the white panel behind it shows.
 class PlotImage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit PlotImage(QWidget* parent);
+    PlotImage(QWidget* parent, PlotSurface& surface);
 
-    PlotSurface& Surface() { return surface_; }
     const PlotSurface& Surface() const { return surface_; }
 
     // A copy of the picture, or a null image while the area is empty.
@@ -28,7 +27,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    PlotSurface surface_;
+    PlotSurface& surface_;
 };
 
 }  // namespace lumidip

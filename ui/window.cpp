@@ -104,6 +104,8 @@ void Window::FormCreate()
         scales_.SetYFactor(1.0);
         scales_.SetYZoom(yPosition_);
         scales_.SetXZoom(xPosition_);
+        // The intro page lies on top with its one button.
+        focusTarget_ = "Button7";
     });
 }
 

@@ -2,40 +2,27 @@
 // Copyright (C) 2026 Lumidip-Team
 
 // Checks a pasted PNG against the plot the program shows after one compute at start-up:
-// the default planet's limb-darkened curve at the initial zoom, drawn by the core alone.
+// the default planet's limb-darkened curve at the initial zoom, drawn by the core's window alone.
 // Usage: plot_reference <pasted.png>; exit status 0 when every pixel matches.
 
 #include <QImage>
 
 #include <iostream>
 
-#include "ui/preset_texts.h"
-#include "model/transit.h"
-#include "render/plot_curve.h"
-#include "render/plot_surface.h"
-#include "render/zoom_scales.h"
-#include "ui/number_text.h"
+#include "ui/window.h"
 
 namespace {
 
 using namespace lumidip;
 
-// The road of the window: the preset's field texts, read back as the compute reads them.
+// The core's own window through the same clicks: "zur Simulation", then the compute.
 QImage StartUpPlot()
 {
-    ZoomScales scales;
-    const PresetTexts texts = LoadPreset(DefaultPreset, scales, U',');
-    scales.SetYFactor(1.0);
-    scales.SetYZoom(60);
-    scales.SetXZoom(55);
-    TransitParameters parameters;
-    parameters.U1 = ParseNumber(texts.U1, U',');
-    parameters.U2 = ParseNumber(texts.U2, U',');
-    parameters.Ratio = ParseNumber(texts.Ratio, U',');
-    parameters.Impact = ParseNumber(texts.Impact, U',');
-    PlotSurface surface;
-    PlotCurve(surface, scales, parameters, CurveKind::LimbDarkened);
-    const auto* bits = reinterpret_cast<const uchar*>(surface.Bits());
+    Window window(U',');
+    window.FormCreate();
+    window.Button7Click();
+    window.Button1Click();
+    const auto* bits = reinterpret_cast<const uchar*>(window.Surface().Bits());
     return QImage(bits, PlotSurface::Width, PlotSurface::Height, PlotSurface::Width * 4, QImage::Format_RGB32)
         .copy();
 }

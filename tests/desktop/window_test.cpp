@@ -35,6 +35,8 @@
 #include "desktop/error_box.h"
 #include "desktop/intro_text.h"
 #include "desktop/plot_image.h"
+#include "ui/layout.h"
+#include "ui/window.h"
 
 using lumidip::CurveKind;
 using lumidip::PlotSurface;
@@ -93,6 +95,7 @@ QImage Rgb32(const QImage& image)
 
 // What the error box showed, if one came up.
 struct Box {
+    Qt::TextFormat Format = Qt::AutoText;
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons Buttons;
     qsizetype ButtonCount = 0;
@@ -113,7 +116,7 @@ public:
                 return;
             }
             ++count_;
-            seen_ = Box{box->icon(), box->standardButtons(), box->buttons().size(), box->windowTitle(), box->text()};
+            seen_ = Box{box->textFormat(), box->icon(), box->standardButtons(), box->buttons().size(), box->windowTitle(), box->text()};
             if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
                 ok->click();
             } else {
@@ -269,77 +272,46 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), &Get("RadioButton2"));
     }
 
-    void layout_data()
+    // Every control of the layout table at its place, in its parent, with its caption
+    // and its screen-reader name.
+    void layoutFollowsTheTable()
     {
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<QString>("text");
-        const auto row = [](const char* name, const char* parent, QRect geometry, const char* text = "") {
-            QTest::newRow(name) << QString::fromLatin1(parent) << geometry << QString::fromUtf8(text);
-        };
-        row("Panel1", "", {8, 8, 750, 500});
-        row("Panel2", "", {766, 8, 225, 257});
-        row("Panel3", "", {8, 516, 353, 185});
-        row("Panel4", "", {766, 272, 225, 236});
-        row("Panel5", "", {368, 516, 329, 185});
-        row("Panel7", "", {704, 516, 289, 185});
-        row("Panel8", "", {8, 8, 985, 693});
-        row("Image1", "Panel1", {0, 0, 750, 500});
-        row("Label6", "Panel2", {64, 16, 87, 16}, "Exoplaneten");
-        row("RadioButton2", "Panel2", {40, 48, 113, 17}, "Toi 1452 b");
-        row("RadioButton3", "Panel2", {40, 80, 113, 17}, "Toi 1468 c");
-        row("RadioButton4", "Panel2", {40, 112, 113, 17}, "Gliese 486 b");
-        row("RadioButton5", "Panel2", {40, 144, 113, 17}, "LHS 1140 b");
-        row("RadioButton6", "Panel2", {40, 176, 121, 17}, "Exoplanet neu");
-        row("Shape1", "Panel2", {8, 208, 209, 1});
-        row("RadioButton1", "Panel2", {40, 224, 113, 17}, "Corot 4b");
-        row("Label8", "Panel3", {22, 17, 51, 16}, "y-zoom");
-        row("ScrollBar1", "Panel3", {24, 37, 161, 12});
-        row("Label7", "Panel3", {21, 65, 52, 16}, "x-Zoom");
-        row("ScrollBar2", "Panel3", {24, 85, 161, 12});
-        row("Button4", "Panel3", {224, 16, 105, 25}, "Löschen");
-        row("Button5", "Panel3", {224, 56, 105, 25}, "Info");
-        row("Button6", "Panel3", {224, 96, 105, 25}, "Clipboard");
-        row("Button2", "Panel3", {224, 136, 105, 25}, "Ende");
-        row("Label9", "Panel4", {56, 8, 136, 16}, "Parameter-Eingabe");
-        row("Label1", "Panel4", {16, 47, 95, 16}, "Limb-Coeff u1");
-        row("Edit3", "Panel4", {120, 41, 81, 24}, "0,4378");
-        row("Label2", "Panel4", {16, 95, 95, 16}, "Limb-Coeff u2");
-        row("Edit4", "Panel4", {120, 89, 81, 24}, "0,1538");
-        row("Label3", "Panel4", {16, 143, 96, 16}, "Ratio (Rp/Rs)");
-        row("Edit5", "Panel4", {120, 137, 81, 24}, "0,05574");
-        row("Label4", "Panel4", {16, 191, 60, 16}, "Impact b");
-        row("Edit6", "Panel4", {120, 185, 81, 24}, "0,19");
-        row("Button1", "Panel5", {46, 16, 235, 25}, "Kurve berechnen und zeichnen");
-        row("Label5", "Panel5", {207, 65, 102, 16}, "Helligkeitsverlust");
-        row("CheckBox1", "Panel5", {16, 88, 161, 17}, "mit Randverdunkelung");
-        row("Edit1", "Panel5", {227, 85, 62, 22});
-        row("CheckBox2", "Panel5", {16, 128, 169, 17}, "ohne Randverdunkelung");
-        row("Edit2", "Panel5", {227, 125, 62, 22});
-        row("Label13", "Panel7", {160, 168, 119, 13}, "© 2026 Lumidip-Team");
-        row("Image2", "Panel8", {10, 10, 735, 671});
-        row("Button7", "Panel8", {784, 296, 153, 41}, "zur Simulation");
-        row("Label14", "Panel8", {856, 664, 119, 13}, "© 2026 Lumidip-Team");
+        for (const lumidip::layout::Control& control : lumidip::layout::Controls()) {
+            const QString name = QString::fromUtf8(control.Name.data(), qsizetype(control.Name.size()));
+            const QWidget& widget = control.Parent.empty() ? *form : Get(name.toLatin1().constData());
+            QCOMPARE(widget.objectName(), name);
+            if (control.Parent.empty()) {
+                continue;
+            }
+            const QString parent = QString::fromUtf8(control.Parent.data(), qsizetype(control.Parent.size()));
+            QCOMPARE(widget.parentWidget()->objectName(), parent);
+            const lumidip::layout::Rect bounds = control.Bounds;
+            QCOMPARE(widget.geometry(), QRect(bounds.Left, bounds.Top, bounds.Width, bounds.Height));
+            QString shown;
+            if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+                shown = label->text();
+            } else if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+                shown = button->text();
+            }
+            QCOMPARE(shown, QString::fromUtf8(control.Caption.data(), qsizetype(control.Caption.size())));
+            const std::string accessible = lumidip::layout::AccessibleName(control);
+            if (!accessible.empty()) {
+                QCOMPARE(widget.accessibleName(), QString::fromStdString(accessible));
+            }
+        }
     }
 
-    void layout()
+    // Typed markup shows in the box exactly as typed, not formatted.
+    void errorBoxShowsMarkupAsTyped()
     {
-        QFETCH(QString, parent);
-        QFETCH(QRect, geometry);
-        QFETCH(QString, text);
-        const QWidget& control = Get(QTest::currentDataTag());
-        const QWidget* expectedParent = parent.isEmpty() ? form.get() : &Get(parent.toLatin1().constData());
-        QCOMPARE(control.parentWidget(), expectedParent);
-        QCOMPARE(control.geometry(), geometry);
-        QString shown;
-        if (const auto* label = qobject_cast<const QLabel*>(&control)) {
-            shown = label->text();
-        } else if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
-            shown = button->text();
-        } else if (const auto* field = qobject_cast<const QLineEdit*>(&control)) {
-            shown = field->text();
-        }
-        QCOMPARE(shown, text);
+        Click("Button7");
+        Edit("Edit5").setText(QStringLiteral("<b>0,1</b>"));
+        BoxCloser closer;
+        Click("Button1");
+        const std::optional<Box> box = closer.Seen();
+        QVERIFY(box);
+        QCOMPARE(box->Text, QStringLiteral("'<b>0,1</b>' ist kein gültiger Gleitkommawert."));
+        QCOMPARE(box->Format, Qt::PlainText);
     }
 
     // The panels lie in creation order, Panel1 at the bottom and the intro page on top.
@@ -438,10 +410,46 @@ private slots:
     // checked one, and the arrow keys move within them.
     void tabOrder()
     {
-        const QStringList chain = TabChainFrom("RadioButton2", 17);
-        QCOMPARE(chain, (QStringList{"RadioButton2", "Button2", "Button6", "Button5", "ScrollBar1", "ScrollBar2",
-                                     "Button4", "Edit3", "Edit4", "Edit5", "Edit6", "Button1", "Edit1", "CheckBox1",
-                                     "CheckBox2", "Edit2", "Button7", "RadioButton2"}));
+        Click("Button7");
+        QStringList expected;
+        for (const std::string_view name : lumidip::layout::TabChain()) {
+            const bool planet = name.starts_with("RadioButton");
+            if ((planet && name != "RadioButton2") || name == "Button7") {
+                continue;
+            }
+            expected << QString::fromUtf8(name.data(), qsizetype(name.size()));
+        }
+        expected << expected.front();
+        QCOMPARE(TabChainFrom("RadioButton2", int(expected.size()) - 1), expected);
+    }
+
+    // While the intro page shows, Tab and the keys reach nothing beneath it: Tab, Tab,
+    // Return must not end the program through the hidden "Ende", nor arrows and digits
+    // change a hidden field or bar.
+    void nothingBeneathTheIntroPageTakesKeys()
+    {
+        QCOMPARE(QApplication::focusWidget(), &Get("Button7"));
+        for (int i = 0; i < 30; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), &Get("Button7"));
+        }
+        for (const char* hidden : {"Edit3", "ScrollBar1", "Button2", "RadioButton3", "CheckBox2"}) {
+            QVERIFY2(!Get(hidden).isEnabled() || !Get(hidden).isVisibleTo(form.get()), hidden);
+        }
+        QTest::mouseClick(&Get("Button2"), Qt::LeftButton);
+        QTest::keyClicks(&Get("Edit3"), QStringLiteral("9"));
+        QTest::keyClick(&Get("ScrollBar1"), Qt::Key_Right);
+        QVERIFY(form->isVisible());
+        QCOMPARE(Edit("Edit3").text(), QStringLiteral("0,4378"));
+        QCOMPARE(Get<QScrollBar>("ScrollBar1").value(), 60);
+        QCOMPARE(Edit("Edit1").text(), QString());
+
+        // Back on the intro page through "Info", the same.
+        Click("Button7");
+        Click("Button5");
+        QCOMPARE(QApplication::focusWidget(), &Get("Button7"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &Get("Button7"));
     }
 
     void zoomBarsHoldTheirRanges()
@@ -952,6 +960,72 @@ private slots:
         Get("Button5").setFocus();
         QTest::keyClick(&Get("Button5"), Qt::Key_Enter);
         QVERIFY(Get("Panel8").isVisible());
+    }
+
+    // The widgets show what the core's window holds after the same user actions, worked
+    // here through the widgets and there through the handlers.
+    void widgetsShowTheCoreWindow()
+    {
+        lumidip::Window core(U',');
+        core.FormCreate();
+        const auto compare = [&](const char* step) {
+            for (const char* edit : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}) {
+                QVERIFY2(Edit(edit).text() == QString::fromStdString(core.Text(edit)), step);
+            }
+            for (const lumidip::layout::Control& control : lumidip::layout::Controls()) {
+                const std::string name(control.Name);
+                if (control.Kind == lumidip::layout::ControlKind::RadioButton ||
+                    control.Kind == lumidip::layout::ControlKind::CheckBox) {
+                    QVERIFY2(Get<QAbstractButton>(name.c_str()).isChecked() == core.Checked(name), step);
+                } else if (control.Kind == lumidip::layout::ControlKind::ScrollBar) {
+                    QVERIFY2(Get<QScrollBar>(name.c_str()).value() == core.Position(name), step);
+                }
+            }
+            QVERIFY2(Get("Panel8").isVisible() == core.IntroVisible(), step);
+            QVERIFY2(Surface().Empty() == core.Surface().Empty(), step);
+            if (!core.Surface().Empty()) {
+                QVERIFY2(Picture() == Copy(core.Surface()), step);
+            }
+            QVERIFY2(Get("Image1").accessibleDescription() == QString::fromStdString(core.PlotDescription()), step);
+        };
+        compare("start-up");
+        Click("Button7");
+        core.Button7Click();
+        compare("zur Simulation");
+        Click("RadioButton1");
+        core.RadioButton1Click();
+        SetChecked("CheckBox2", true);
+        core.Tick("CheckBox2", true);
+        Click("Button1");
+        core.Button1Click();
+        compare("Corot 4b, both curves");
+        QTest::keyClick(&Get("ScrollBar1"), Qt::Key_End);
+        core.ScrollBar1Change(300);
+        QTest::keyClick(&Get("ScrollBar2"), Qt::Key_Left);
+        core.ScrollBar2Change(54);
+        compare("zoomed");
+        Edit("Edit3").clear();
+        QTest::keyClicks(&Get("Edit3"), QStringLiteral("2,99999"));
+        core.Type("Edit3", "2,99999");
+        Edit("Edit4").setText(QStringLiteral("0"));
+        core.Type("Edit4", "0");
+        Click("Button1");
+        core.Button1Click();
+        compare("a curve far off the plot");
+        Edit("Edit6").setText(QStringLiteral("x"));
+        core.Type("Edit6", "x");
+        {
+            BoxCloser closer;
+            Click("Button1");
+            QVERIFY(closer.Seen());
+        }
+        core.Button1Click();
+        compare("a failed command");
+        Click("RadioButton6");
+        core.RadioButton6Click();
+        Click("Button4");
+        core.Button4Click();
+        compare("new planet, Löschen");
     }
 
     void endClosesTheWindow()

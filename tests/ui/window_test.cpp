@@ -55,6 +55,7 @@ TEST(WindowStartUp, DefaultPlanetUnderTheIntroPage)
     EXPECT_EQ(window.Scales().XScale, 0.55);
     EXPECT_EQ(window.Scales().YFactor, 1.0);
     EXPECT_TRUE(window.IntroVisible());
+    EXPECT_EQ(window.FocusTarget(), "Button7");
     // Nothing is drawn: the plot area holds its white picture.
     ASSERT_FALSE(window.Surface().Empty());
     EXPECT_EQ(window.Surface().Pixel(330, 273), White);

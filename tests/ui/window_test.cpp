@@ -83,34 +83,61 @@ struct ComputeCase {
     const char* Edit2;
     const char* Box;
     bool Drawn;
+    const char* Description;
 };
 
+constexpr const char* Default[4] = {"0,4378", "0,1538", "0,05574", "0,19"};
+#define DRAWN "Gezeichnet bei y-Zoom 60 und x-Zoom 55: "
+#define BLACK "die Kurve mit Randverdunkelung (schwarz), Helligkeitsverlust "
+#define GREY "die Kurve ohne Randverdunkelung (grau), Helligkeitsverlust "
+#define EMPTY "Die Fläche ist leer."
+#define BLACK_BROKE " Die Kurve mit Randverdunkelung (schwarz) brach mit einem Fehler ab."
+#define GREY_BROKE " Die Kurve ohne Randverdunkelung (grau) brach mit einem Fehler ab."
+
 const ComputeCase ComputeCases[] = {
-    {"limb-darkened alone", {"0,4378", "0,1538", "0,05574", "0,19"}, true, false, "0,372 %", "1,079 %", "", true},
-    {"both curves", {"0,4378", "0,1538", "0,05574", "0,19"}, true, true, "0,372 %", "0,311 %", "", true},
+    {"limb-darkened alone", {Default[0], Default[1], Default[2], Default[3]}, true, false, "0,372 %", "1,079 %", "",
+     true, DRAWN BLACK "0,372 %."},
+    {"both curves", {Default[0], Default[1], Default[2], Default[3]}, true, true, "0,372 %", "0,311 %", "", true,
+     DRAWN BLACK "0,372 % und " GREY "0,311 %."},
     // The uniform disk has no limb darkening: u1 and u2 are not read.
-    {"uniform ignores letters in u1", {"abc", "", "0,05574", "0,19"}, false, true, "1,297 %", "0,311 %", "", true},
-    {"neither box", {"0,4378", "0,1538", "0,05574", "0,19"}, false, false, "1,297 %", "1,079 %", "", false},
+    {"uniform ignores letters in u1", {"abc", "", "0,05574", "0,19"}, false, true, "1,297 %", "0,311 %", "", true,
+     DRAWN GREY "0,311 %."},
+    {"neither box", {Default[0], Default[1], Default[2], Default[3]}, false, false, "1,297 %", "1,079 %", "", false,
+     EMPTY},
     {"ratio does not parse", {"0,4378", "0,1538", "abc", "0,19"}, true, true, "1,297 %", "1,079 %",
-     "'abc' ist kein gültiger Gleitkommawert.", false},
+     "'abc' ist kein gültiger Gleitkommawert.", false, EMPTY BLACK_BROKE},
+    {"fields are read in order", {"0,4378", "x2", "0,05574", "x4"}, true, false, "1,297 %", "1,079 %",
+     "'x2' ist kein gültiger Gleitkommawert.", false, EMPTY BLACK_BROKE},
     // The text as typed, markup and all: the box shows it as plain text.
     {"markup in a field", {"<b>0,1</b>", "0", "0,05", "0"}, true, false, "1,297 %", "1,079 %",
-     "'<b>0,1</b>' ist kein gültiger Gleitkommawert.", false},
+     "'<b>0,1</b>' ist kein gültiger Gleitkommawert.", false, EMPTY BLACK_BROKE},
     {"a point where the comma belongs", {"0.5", "0", "0,05", "0"}, true, false, "1,297 %", "1,079 %",
-     "'0.5' ist kein gültiger Gleitkommawert.", false},
+     "'0.5' ist kein gültiger Gleitkommawert.", false, EMPTY BLACK_BROKE},
     {"ratio beyond the double range", {"0", "0", "1E400", "0"}, true, false, "1,297 %", "1,079 %",
-     "Gleitkommaüberlauf.", false},
+     "Gleitkommaüberlauf.", false, EMPTY BLACK_BROKE},
     // N = 0: the limb-darkened curve stops at its first step on the disk, after 184
     // visible steps were drawn, and the uniform curve does not run.
     {"zero normalisation stops both curves", {"3", "0", "0,05574", "0,19"}, true, true, "1,297 %", "1,079 %",
-     "Gleitkommadivision durch Null.", true},
+     "Gleitkommadivision durch Null.", true,
+     DRAWN "der Anfang der Kurve mit Randverdunkelung (schwarz), bis ein Fehler sie abbrach."},
     // N is exactly 0 in doubles, and so is the numerator at the first step on the disk.
-    {"zero over zero", {"5,239950433349694", "-4,4799008666993885", "0", "-0,005"}, true, false, "1,297 %", "1,079 %", "Ungültige Gleitkommaoperation.",
-     true},
-    // The limb-darkened result stands when the uniform branch fails after it.
-    {"limb-darkened kept when the impact fails", {"0,4378", "0,1538", "0,05574", "0,19x"}, false, true, "1,297 %",
-     "1,079 %", "'0,19x' ist kein gültiger Gleitkommawert.", false},
+    {"zero over zero", {"5,239950433349694", "-4,4799008666993885", "0", "-0,005"}, true, false, "1,297 %",
+     "1,079 %", "Ungültige Gleitkommaoperation.", true,
+     DRAWN "der Anfang der Kurve mit Randverdunkelung (schwarz), bis ein Fehler sie abbrach."},
+    {"uniform impact does not parse", {"0,4378", "0,1538", "0,05574", "0,19x"}, false, true, "1,297 %", "1,079 %",
+     "'0,19x' ist kein gültiger Gleitkommawert.", false, EMPTY GREY_BROKE},
+    // A ratio of 1E200 shows no step of the limb-darkened curve, whose result stands,
+    // and then overflows p² × 100 in the uniform branch.
+    {"uniform fails after the limb-darkened result", {"0", "0", "1E200", "0"}, true, true, "-9900,000 %",
+     "1,079 %", "Gleitkommaüberlauf.", false, EMPTY GREY_BROKE},
 };
+
+#undef DRAWN
+#undef BLACK
+#undef GREY
+#undef EMPTY
+#undef BLACK_BROKE
+#undef GREY_BROKE
 
 class ComputeTest : public WindowTest, public ::testing::WithParamInterface<ComputeCase> {};
 
@@ -131,6 +158,7 @@ TEST_P(ComputeTest, FieldsBoxesAndPicture)
     EXPECT_EQ(window.Text("Edit2"), c.Edit2);
     EXPECT_EQ(window.ErrorBoxText(), c.Box);
     EXPECT_EQ(window.Surface().Empty(), !c.Drawn);
+    EXPECT_EQ(window.PlotDescription(), c.Description);
     // The fields the user typed stay as typed.
     EXPECT_EQ(window.Text("Edit3"), c.Fields[0]);
     EXPECT_EQ(window.Text("Edit6"), c.Fields[3]);

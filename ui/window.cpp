@@ -126,35 +126,36 @@ void Window::Button4Click()
     }
 }
 
-// The new scale is stored before the redraw, so it stays even when the redraw fails.
 void Window::ScrollBar1Change(int position)
 {
-    const layout::BarRange range = layout::ControlNamed("ScrollBar1").Range;
-    if (position < range.Minimum || position > range.Maximum) {
-        Misnamed("position of ScrollBar1", std::to_string(position));
-    }
-    if (Usable("ScrollBar1")) {
-        Handle([this, position] {
-            yPosition_ = position;
-            scales_.SetYZoom(position);
-            ComputeAndDraw();
-        });
-    }
+    ZoomBarChange("ScrollBar1", position);
 }
 
 void Window::ScrollBar2Change(int position)
 {
-    const layout::BarRange range = layout::ControlNamed("ScrollBar2").Range;
+    ZoomBarChange("ScrollBar2", position);
+}
+
+// The new scale is stored before the redraw, so it stays even when the redraw fails.
+void Window::ZoomBarChange(std::string_view bar, int position)
+{
+    const layout::BarRange range = layout::ControlNamed(bar).Range;
     if (position < range.Minimum || position > range.Maximum) {
-        Misnamed("position of ScrollBar2", std::to_string(position));
+        Misnamed("position of " + std::string(bar), std::to_string(position));
     }
-    if (Usable("ScrollBar2")) {
-        Handle([this, position] {
+    if (!Usable(bar)) {
+        return;
+    }
+    Handle([this, bar, position] {
+        if (bar == "ScrollBar1") {
+            yPosition_ = position;
+            scales_.SetYZoom(position);
+        } else {
             xPosition_ = position;
             scales_.SetXZoom(position);
-            ComputeAndDraw();
-        });
-    }
+        }
+        ComputeAndDraw();
+    });
 }
 
 void Window::RadioButton1Click()

@@ -81,6 +81,7 @@ public:
 private:
     template <typename Body>
     void Handle(Body body);
+    void ZoomBarChange(std::string_view bar, int position);
     void ComputeAndDraw();
     void ChoosePlanet(std::string_view radioButton);
     void WritePresetTexts(PresetTexts texts);

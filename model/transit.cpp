@@ -57,7 +57,8 @@ double ComputeCurve(const TransitParameters& parameters, CurveKind kind, const S
         const double x = i - 600;
         const double d = StoreDouble([&](auto zero) {
             using T = decltype(zero);
-            return std::sqrt(T(x) * T(x) + T(yo) * T(yo));
+            using std::sqrt;
+            return sqrt(T(x) * T(x) + T(yo) * T(yo));
         });
         double intensity = 0;
         if (kind == CurveKind::LimbDarkened) {

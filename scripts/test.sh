@@ -3,7 +3,9 @@
 # Copyright (C) 2026 Lumidip-Team
 # Installs what is missing, builds, and runs the whole test suite: the web edition with
 # the core's tests in WebAssembly under node, then the optimised build and the build
-# under AddressSanitizer + UndefinedBehaviorSanitizer; then each fuzz target briefly.
+# under AddressSanitizer + UndefinedBehaviorSanitizer, then the core's tests on 32- and
+# 64-bit ARM under qemu-user and on x86-64 with a long double as wide as a double; then
+# each fuzz target briefly.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -12,7 +14,7 @@ bash scripts/install-deps.sh
 jobs=$(nproc)
 
 # The web tree comes first: the browser tests of the dev tree open build/web/lumidip.html.
-for preset in web dev asan; do
+for preset in web dev asan armhf arm64 x86-64-ld64; do
     echo "== $preset build =="
     cmake --preset "$preset" -DBUILD_TESTING=ON
     cmake --build --preset "$preset" --parallel "$jobs"

@@ -46,14 +46,16 @@ TEST(FormatGeneral, CommentExamples)
     }
 }
 
-// The impact field shows b worked out from the chord position (b + 1) × 400 as
-// position / 400 − 1, which is seldom the double nearest to b (476 gives 0.1899999…);
-// only the rounding to 15 digits makes the fields show the b of the table. The
-// intermediates must be wider than double (as the model's may be): in plain double,
-// 432 / 400 − 1 is another double (see RoundsTheExactValueHalfAwayFromZero).
+// The impact field holds b itself. Worked out from the chord position (b + 1) × 400 as
+// position / 400 − 1 rounded once, it is b for most rows and a unit below it for 473.2 (a
+// double a little below 473 1/5), which the rounding to 15 digits still shows as the b of
+// the table. Rounded twice, as plain
+// double arithmetic does it, 432 / 400 − 1 would show 0,0800000000000001 (see
+// RoundsTheExactValueHalfAwayFromZero). position − 400 is exact for positions from 200
+// to 800, so the division is the only rounding.
 double ImpactOfChord(double chordPosition)
 {
-    return static_cast<double>(chordPosition / 400.0L - 1);
+    return (chordPosition - 400) / 400;
 }
 
 TEST(FormatGeneral, PresetFieldTexts)

@@ -80,7 +80,7 @@ public:
 
 private:
     template <typename Body>
-    void Handle(Body body);
+    void Handle(std::string_view control, Body body);
     void ComputeAndDraw();
     void ChoosePlanet(std::string_view radioButton);
     void WritePresetTexts(PresetTexts texts);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-// The bridge to the core: the desktop's C++ core in WebAssembly (web/bridge.cpp), whose
-// functions this turns into calls with JavaScript strings. All arithmetic, number texts,
-// presets and drawing happen in the core; the page only shows what comes back.
+// The bridge to the core: the window of the desktop edition's C++ core in WebAssembly
+// (web/bridge.h), whose functions this turns into calls with JavaScript strings. Every
+// rule of the window is the core's; the page only hands over what the user did and
+// shows what comes back. A call the core refuses as the page's own fault (a misnamed
+// control, a bar position out of range) throws.
 //
 // What the page offers beyond what a user sees: nothing but its DOM. Every control has
 // its desktop designer name as id (Panel1 … Panel5, Panel7, Panel8, Image1, Image2,
@@ -18,7 +20,15 @@
 const CoreBridge = (() => {
     const encoder = new TextEncoder();
     const decoder = new TextDecoder();
+    const faultResult = -1;
     let core = null;
+
+    function faultText() {
+        return text(core._lumidip_fault());
+    }
+    function fault() {
+        return new Error(`the core refused the page's call: ${faultText()}`);
+    }
 
     // A text the core hands out: a pointer to { data, size } in its memory.
     function text(pointer) {
@@ -28,11 +38,41 @@ const CoreBridge = (() => {
         return decoder.decode(core.HEAPU8.subarray(data, data + size));
     }
 
-    function writeField(edit, value) {
-        const bytes = encoder.encode(value);
-        const buffer = core._lumidip_field_buffer(edit, bytes.length);
-        core.HEAPU8.set(bytes, buffer);
+    // Calls a core function with the strings as (bytes, length) pairs before the other
+    // arguments.
+    function invoke(name, strings, others) {
+        const pairs = [];
+        if (strings.length > 0) {
+            const encoded = strings.map((s) => encoder.encode(s));
+            let at = core._lumidip_arguments(encoded.reduce((sum, bytes) => sum + bytes.length, 0));
+            for (const bytes of encoded) {
+                core.HEAPU8.set(bytes, at);
+                pairs.push(at, bytes.length);
+                at += bytes.length;
+            }
+        }
+        return core[name](...pairs, ...others);
     }
+
+    // For the functions that answer a number.
+    function call(name, strings, ...others) {
+        const result = invoke(name, strings, others);
+        if (result === faultResult) {
+            throw fault();
+        }
+        return result;
+    }
+
+    // For the functions that answer a text.
+    function textOf(name, strings = []) {
+        const pointer = invoke(name, strings, []);
+        if (pointer === 0) {
+            throw fault();
+        }
+        return text(pointer);
+    }
+
+    const clipboardActions = ['none', 'putPicture', 'empty'];
 
     return {
         // Instantiates the module; LumidipCore is the loader emcc writes, with the
@@ -41,66 +81,77 @@ const CoreBridge = (() => {
             core = await LumidipCore();
         },
 
-        formCreate(separator, yPosition, xPosition) {
-            core._lumidip_form_create(separator, yPosition, xPosition);
+        // A new window for the decimal separator (a code point), and its FormCreate.
+        formCreate(separator) {
+            call('_lumidip_form_create', [], separator);
         },
 
-        planets() {
-            const rows = [];
-            for (let row = 0; row < core._lumidip_planet_count(); ++row) {
-                rows.push({
-                    row,
-                    button: text(core._lumidip_planet_button(row)),
-                    caption: text(core._lumidip_planet_caption(row)),
-                });
-            }
-            return rows;
+        // What the user did.
+        type(edit, value) {
+            call('_lumidip_type', [edit, value]);
+        },
+        tick(checkBox, checked) {
+            call('_lumidip_tick', [checkBox], checked);
         },
 
-        // The texts of Edit1 … Edit6 by number, for the command to read and change.
-        setFields(texts) {
-            for (const [edit, value] of texts) {
-                writeField(edit, value);
-            }
+        // The handlers: a click on a button or a planet, a bar's new position, and the
+        // two buttons whose answer the page carries out.
+        click(control) {
+            call('_lumidip_click', [control]);
         },
-        field(edit) {
-            return text(core._lumidip_field(edit));
+        change(scrollBar, position) {
+            call('_lumidip_change', [scrollBar], position);
         },
-
-        // The handlers; each returns the error box's text, or "" when all went well.
-        button1Click(limbDarkened, uniform) {
-            return text(core._lumidip_button1_click(limbDarkened, uniform));
+        // 'none', 'putPicture' or 'empty'.
+        button6Click() {
+            return clipboardActions[call('_lumidip_button6_click', [])];
         },
-        button4Click() {
-            return text(core._lumidip_button4_click());
+        // Whether the window closes.
+        button2Click() {
+            return call('_lumidip_button2_click', []) === 1;
         },
-        scrollBar1Change(position, limbDarkened, uniform) {
-            return text(core._lumidip_scroll_bar1_change(position, limbDarkened, uniform));
-        },
-        scrollBar2Change(position, limbDarkened, uniform) {
-            return text(core._lumidip_scroll_bar2_change(position, limbDarkened, uniform));
-        },
-        radioButtonClick(row) {
-            return text(core._lumidip_radio_button_click(row));
+        clipboardRefused() {
+            call('_lumidip_clipboard_refused', []);
         },
 
+        // What the window shows.
+        text(edit) {
+            return textOf('_lumidip_text', [edit]);
+        },
+        checked(control) {
+            return call('_lumidip_checked', [control]) === 1;
+        },
+        position(scrollBar) {
+            return call('_lumidip_position', [scrollBar]);
+        },
+        usable(control) {
+            return call('_lumidip_usable', [control]) === 1;
+        },
+        introVisible() {
+            return call('_lumidip_intro_visible', []) === 1;
+        },
+        // The control's designer name, or ''.
+        focusTarget() {
+            return textOf('_lumidip_focus_target');
+        },
+        // The error box's message with its full stop, or ''.
+        errorBoxText() {
+            return textOf('_lumidip_error_box_text');
+        },
         // What a screen reader says of the plot, the desktop's sentence.
         plotDescription() {
-            return text(core._lumidip_plot_description());
-        },
-        plotEmpty() {
-            return core._lumidip_plot_empty() !== 0;
+            return textOf('_lumidip_plot_description');
         },
         // The plot as canvas pixels, or null when nothing changed since the last call.
         plotPixels(width, height) {
             const pixels = core._lumidip_canvas_pixels();
             if (pixels === 0) {
+                if (faultText() !== '') {
+                    throw fault();
+                }
                 return null;
             }
             return new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, pixels, width * height * 4), width, height);
-        },
-        clipboardMessage() {
-            return text(core._lumidip_clipboard_message());
         },
     };
 })();

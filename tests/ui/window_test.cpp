@@ -55,6 +55,7 @@ TEST(WindowStartUp, DefaultPlanetUnderTheIntroPage)
     EXPECT_EQ(window.Scales().XScale, 0.55);
     EXPECT_EQ(window.Scales().YFactor, 1.0);
     EXPECT_TRUE(window.IntroVisible());
+    EXPECT_EQ(window.FocusTarget(), "Button7");
     // Nothing is drawn: the plot area holds its white picture.
     ASSERT_FALSE(window.Surface().Empty());
     EXPECT_EQ(window.Surface().Pixel(330, 273), White);
@@ -283,6 +284,23 @@ TEST_F(WindowTest, ClipboardTakesThePictureOrIsEmptied)
     EXPECT_EQ(window.Button6Click(), ClipboardAction::Empty);
     window.ClipboardRefused();
     EXPECT_EQ(window.ErrorBoxText(), "Zwischenablage kann nicht geöffnet werden.");
+}
+
+// A face shows the box after every handler, so one that does nothing (the planet
+// checked already, a control under the intro page) must not bring back the last box.
+TEST_F(WindowTest, AHandlerThatDoesNothingLeavesNoOldErrorBox)
+{
+    window.Type("Edit5", "abc");
+    window.Button1Click();
+    ASSERT_EQ(window.ErrorBoxText(), "'abc' ist kein gültiger Gleitkommawert.");
+    window.RadioButton2Click();
+    EXPECT_EQ(window.ErrorBoxText(), "");
+
+    window.Button1Click();
+    window.Button5Click();
+    window.Button1Click();
+    EXPECT_EQ(window.ErrorBoxText(), "");
+    EXPECT_EQ(window.FocusTarget(), "");
 }
 
 TEST_F(WindowTest, EndeClosesTheWindow)

@@ -20,6 +20,8 @@
 
 #include "render/plot_surface.h"
 #include "ui/handler_by_name.h"
+#include "ui/json.h"
+#include "ui/layout.h"
 #include "ui/window.h"
 
 namespace {
@@ -32,8 +34,8 @@ struct Bridge {
     bool PlotChanged = true;
     std::vector<char> Arguments;
     std::string Fault;
-    // The text handed out last; the window's own texts are handed out in place.
-    std::string Copy;
+    // What lumidip_shown() handed out last.
+    std::string Shown;
     LumidipText Out{};
     // The surface as the canvas wants it: bytes red, green, blue, alpha.
     std::array<std::uint32_t, std::size_t{PlotSurface::Width} * PlotSurface::Height> Canvas{};
@@ -85,17 +87,43 @@ const LumidipText* Out(std::string_view text)
     return &out;
 }
 
-// For a text the window builds on request rather than holds.
-const LumidipText* OutCopy(std::string text)
+// One call for all the page shows, not one for each control: a call into the module costs
+// more than the few bytes each answer takes.
+std::string ShownJson(const Window& form)
 {
-    State().Copy = std::move(text);
-    return Out(State().Copy);
-}
-
-template <typename Call>
-const LumidipText* TextOf(Call call)
-{
-    return Guarded([&call] { return call(); }, static_cast<const LumidipText*>(nullptr));
+    using namespace lumidip::layout;
+    std::string texts;
+    std::string checked;
+    std::string positions;
+    std::string usable;
+    const auto add = [](std::string& json, std::string_view name, const std::string& value) {
+        json += (json.empty() ? "" : ",") + lumidip::JsonQuoted(name) + ":" + value;
+    };
+    for (const Control& control : Controls()) {
+        switch (control.Kind) {
+        case ControlKind::Edit:
+        case ControlKind::ResultEdit:
+            add(texts, control.Name, lumidip::JsonQuoted(form.Text(control.Name)));
+            break;
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton:
+            add(checked, control.Name, form.Checked(control.Name) ? "true" : "false");
+            break;
+        case ControlKind::ScrollBar:
+            add(positions, control.Name, std::to_string(form.Position(control.Name)));
+            break;
+        case ControlKind::Panel:
+            add(usable, control.Name, form.Usable(control.Name) ? "true" : "false");
+            break;
+        default:
+            break;
+        }
+    }
+    return "{\"texts\":{" + texts + "},\"checked\":{" + checked + "},\"positions\":{" + positions +
+           "},\"usable\":{" + usable + "},\"introVisible\":" + (form.IntroVisible() ? "true" : "false") +
+           ",\"focus\":" + lumidip::JsonQuoted(form.FocusTarget()) +
+           ",\"errorBox\":" + lumidip::JsonQuoted(form.ErrorBoxText()) +
+           ",\"description\":" + lumidip::JsonQuoted(form.PlotDescription()) + "}";
 }
 
 }  // namespace
@@ -156,44 +184,14 @@ EMSCRIPTEN_KEEPALIVE int lumidip_clipboard_refused()
     return Done([] { Form().ClipboardRefused(); });
 }
 
-EMSCRIPTEN_KEEPALIVE const LumidipText* lumidip_text(const char* edit, std::uint32_t size)
+EMSCRIPTEN_KEEPALIVE const LumidipText* lumidip_shown()
 {
-    return TextOf([=] { return Out(Form().Text(std::string_view(edit, size))); });
-}
-
-EMSCRIPTEN_KEEPALIVE int lumidip_checked(const char* control, std::uint32_t size)
-{
-    return Guarded([=] { return Form().Checked(std::string_view(control, size)) ? 1 : 0; }, LUMIDIP_FAULT);
-}
-
-EMSCRIPTEN_KEEPALIVE int lumidip_position(const char* scrollBar, std::uint32_t size)
-{
-    return Guarded([=] { return Form().Position(std::string_view(scrollBar, size)); }, LUMIDIP_FAULT);
-}
-
-EMSCRIPTEN_KEEPALIVE int lumidip_usable(const char* control, std::uint32_t size)
-{
-    return Guarded([=] { return Form().Usable(std::string_view(control, size)) ? 1 : 0; }, LUMIDIP_FAULT);
-}
-
-EMSCRIPTEN_KEEPALIVE int lumidip_intro_visible()
-{
-    return Guarded([] { return Form().IntroVisible() ? 1 : 0; }, LUMIDIP_FAULT);
-}
-
-EMSCRIPTEN_KEEPALIVE const LumidipText* lumidip_focus_target()
-{
-    return TextOf([] { return Out(Form().FocusTarget()); });
-}
-
-EMSCRIPTEN_KEEPALIVE const LumidipText* lumidip_error_box_text()
-{
-    return TextOf([] { return Out(Form().ErrorBoxText()); });
-}
-
-EMSCRIPTEN_KEEPALIVE const LumidipText* lumidip_plot_description()
-{
-    return TextOf([] { return OutCopy(Form().PlotDescription()); });
+    return Guarded(
+        [] {
+            State().Shown = ShownJson(Form());
+            return Out(State().Shown);
+        },
+        static_cast<const LumidipText*>(nullptr));
 }
 
 // An empty plot area shows the white of the panel behind it.

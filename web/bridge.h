@@ -41,15 +41,14 @@ int lumidip_button6_click();
 int lumidip_button2_click();
 int lumidip_clipboard_refused();
 
-// What the page shows: 0 or 1 for the questions, a text or a bar's position.
-const LumidipText* lumidip_text(const char* edit, std::uint32_t size);
-int lumidip_checked(const char* control, std::uint32_t size);
-int lumidip_position(const char* scrollBar, std::uint32_t size);
-int lumidip_usable(const char* control, std::uint32_t size);
-int lumidip_intro_visible();
-const LumidipText* lumidip_focus_target();
-const LumidipText* lumidip_error_box_text();
-const LumidipText* lumidip_plot_description();
+// What the page shows after a handler, as one JSON object: every field's text, every
+// check box's and radio button's check, every bar's position, whether each panel can be
+// used, the intro page's visibility, the control to focus (or ""), the error box's
+// message (or "") and the plot's description, e.g.
+//   {"texts":{"Edit1":"0,372 %",…},"checked":{"RadioButton2":true,…},
+//    "positions":{"ScrollBar1":60,…},"usable":{"Panel1":true,…,"Panel8":false},
+//    "introVisible":false,"focus":"","errorBox":"","description":"Gezeichnet bei …"}
+const LumidipText* lumidip_shown();
 // The canvas's pixels, bytes red, green, blue, alpha, or nullptr when they have not
 // changed since the last call.
 const std::uint32_t* lumidip_canvas_pixels();

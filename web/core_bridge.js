@@ -38,38 +38,32 @@ const CoreBridge = (() => {
         return decoder.decode(core.HEAPU8.subarray(data, data + size));
     }
 
-    // Calls a core function with the strings as (bytes, length) pairs before the other
-    // arguments.
-    function invoke(name, strings, others) {
+    // A control's name in UTF-8, encoded once: a zoom bar names itself at every step.
+    const names = new Map();
+    function nameBytes(name) {
+        if (!names.has(name)) {
+            names.set(name, encoder.encode(name));
+        }
+        return names.get(name);
+    }
+
+    // Calls a core function with the texts' bytes as (bytes, length) pairs before the
+    // other arguments, and throws when the core reports a fault.
+    function call(name, texts, ...others) {
         const pairs = [];
-        if (strings.length > 0) {
-            const encoded = strings.map((s) => encoder.encode(s));
-            let at = core._lumidip_arguments(encoded.reduce((sum, bytes) => sum + bytes.length, 0));
-            for (const bytes of encoded) {
+        if (texts.length > 0) {
+            let at = core._lumidip_arguments(texts.reduce((sum, bytes) => sum + bytes.length, 0));
+            for (const bytes of texts) {
                 core.HEAPU8.set(bytes, at);
                 pairs.push(at, bytes.length);
                 at += bytes.length;
             }
         }
-        return core[name](...pairs, ...others);
-    }
-
-    // For the functions that answer a number.
-    function call(name, strings, ...others) {
-        const result = invoke(name, strings, others);
+        const result = core[name](...pairs, ...others);
         if (result === faultResult) {
             throw fault();
         }
         return result;
-    }
-
-    // For the functions that answer a text.
-    function textOf(name, strings = []) {
-        const pointer = invoke(name, strings, []);
-        if (pointer === 0) {
-            throw fault();
-        }
-        return text(pointer);
     }
 
     const clipboardActions = ['none', 'putPicture', 'empty'];
@@ -88,19 +82,19 @@ const CoreBridge = (() => {
 
         // What the user did.
         type(edit, value) {
-            call('_lumidip_type', [edit, value]);
+            call('_lumidip_type', [nameBytes(edit), encoder.encode(value)]);
         },
         tick(checkBox, checked) {
-            call('_lumidip_tick', [checkBox], checked);
+            call('_lumidip_tick', [nameBytes(checkBox)], checked);
         },
 
         // The handlers: a click on a button or a planet, a bar's new position, and the
         // two buttons whose answer the page carries out.
         click(control) {
-            call('_lumidip_click', [control]);
+            call('_lumidip_click', [nameBytes(control)]);
         },
         change(scrollBar, position) {
-            call('_lumidip_change', [scrollBar], position);
+            call('_lumidip_change', [nameBytes(scrollBar)], position);
         },
         // 'none', 'putPicture' or 'empty'.
         button6Click() {
@@ -114,33 +108,14 @@ const CoreBridge = (() => {
             call('_lumidip_clipboard_refused', []);
         },
 
-        // What the window shows.
-        text(edit) {
-            return textOf('_lumidip_text', [edit]);
-        },
-        checked(control) {
-            return call('_lumidip_checked', [control]) === 1;
-        },
-        position(scrollBar) {
-            return call('_lumidip_position', [scrollBar]);
-        },
-        usable(control) {
-            return call('_lumidip_usable', [control]) === 1;
-        },
-        introVisible() {
-            return call('_lumidip_intro_visible', []) === 1;
-        },
-        // The control's designer name, or ''.
-        focusTarget() {
-            return textOf('_lumidip_focus_target');
-        },
-        // The error box's message with its full stop, or ''.
-        errorBoxText() {
-            return textOf('_lumidip_error_box_text');
-        },
-        // What a screen reader says of the plot, the desktop's sentence.
-        plotDescription() {
-            return textOf('_lumidip_plot_description');
+        // What the window shows, as web/bridge.h describes it: { texts, checked,
+        // positions, usable, introVisible, focus, errorBox, description }.
+        shown() {
+            const pointer = core._lumidip_shown();
+            if (pointer === 0) {
+                throw fault();
+            }
+            return JSON.parse(text(pointer));
         },
         // The plot as canvas pixels, or null when nothing changed since the last call.
         plotPixels(width, height) {

@@ -12,7 +12,6 @@
     const Image1 = byId('Image1');
     // The intro page, on top of the others.
     const Panel8 = byId('Panel8');
-    const panels = [...Form1.children];
     const edits = [...Form1.querySelectorAll('input[type="text"]')];
     const choices = [...Form1.querySelectorAll('input[type="checkbox"], input[type="radio"]')];
     const buttons = [...Form1.querySelectorAll('button')];
@@ -50,12 +49,11 @@
 
     // The pixels and the words for them: the description is the canvas's accessible
     // description, an attribute, never markup.
-    function repaintPlot() {
+    function repaintPlot(description) {
         const pixels = CoreBridge.plotPixels(Image1.width, Image1.height);
         if (pixels !== null) {
             plot.putImageData(pixels, 0, 0);
         }
-        const description = CoreBridge.plotDescription();
         if (Image1.getAttribute('aria-description') !== description) {
             Image1.setAttribute('aria-description', description);
         }
@@ -64,39 +62,37 @@
     // What the window shows after a handler. Only what differs is written, so that a
     // field's caret and the page's layout stay as they are where nothing changed.
     function show() {
-        for (const edit of edits) {
-            const text = CoreBridge.text(edit.id);
+        const shown = CoreBridge.shown();
+        for (const [name, text] of Object.entries(shown.texts)) {
+            const edit = byId(name);
             if (edit.value !== text) {
                 edit.value = text;
             }
         }
-        for (const choice of choices) {
-            const checked = CoreBridge.checked(choice.id);
+        for (const [name, checked] of Object.entries(shown.checked)) {
+            const choice = byId(name);
             if (choice.checked !== checked) {
                 choice.checked = checked;
             }
         }
         for (const bar of bars) {
-            bar.show(CoreBridge.position(bar.element.id));
+            bar.show(shown.positions[bar.element.id]);
         }
-        const introHidden = !CoreBridge.introVisible();
-        if (Panel8.hidden !== introHidden) {
-            Panel8.hidden = introHidden;
+        if (Panel8.hidden === shown.introVisible) {
+            Panel8.hidden = !shown.introVisible;
         }
-        for (const panel of panels) {
-            const inert = !CoreBridge.usable(panel.id);
-            if (panel.inert !== inert) {
-                panel.inert = inert;
+        for (const [name, usable] of Object.entries(shown.usable)) {
+            const panel = byId(name);
+            if (panel.inert === usable) {
+                panel.inert = !usable;
             }
         }
-        repaintPlot();
-        const focus = CoreBridge.focusTarget();
-        if (focus !== '') {
-            byId(focus).focus();
+        repaintPlot(shown.description);
+        if (shown.focus !== '') {
+            byId(shown.focus).focus();
         }
-        const message = CoreBridge.errorBoxText();
-        if (message !== '') {
-            showError(message);
+        if (shown.errorBox !== '') {
+            showError(shown.errorBox);
         }
     }
 

@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -39,36 +38,10 @@ int Change(std::string_view bar, int position)
     return lumidip_change(bar.data(), static_cast<std::uint32_t>(bar.size()), position);
 }
 
-std::string Text(std::string_view edit)
-{
-    return Read(lumidip_text(edit.data(), static_cast<std::uint32_t>(edit.size())));
-}
-
-int Checked(std::string_view control)
-{
-    return lumidip_checked(control.data(), static_cast<std::uint32_t>(control.size()));
-}
-
-int Position(std::string_view bar)
-{
-    return lumidip_position(bar.data(), static_cast<std::uint32_t>(bar.size()));
-}
-
 // Everything the page reads after a handler.
-std::vector<std::string> Shown()
+std::string Shown()
 {
-    std::vector<std::string> shown;
-    for (const char* edit : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}) {
-        shown.push_back(Text(edit));
-    }
-    for (const char* control : {"CheckBox1", "CheckBox2", "RadioButton1", "RadioButton2", "RadioButton6"}) {
-        shown.push_back(std::to_string(Checked(control)));
-    }
-    shown.push_back(std::to_string(Position("ScrollBar1")));
-    shown.push_back(std::to_string(Position("ScrollBar2")));
-    shown.push_back(Read(lumidip_error_box_text()));
-    shown.push_back(Read(lumidip_plot_description()));
-    return shown;
+    return Read(lumidip_shown());
 }
 
 class Bridge : public ::testing::Test {
@@ -85,7 +58,7 @@ protected:
 // at address 0) and read a planet's row past the end of the table.
 TEST_F(Bridge, CallsWithNamesTheWindowHasNotAreFaultsAndChangeNothing)
 {
-    const std::vector<std::string> before = Shown();
+    const std::string before = Shown();
     const struct {
         const char* Name;
         std::function<int()> Call;
@@ -104,41 +77,44 @@ TEST_F(Bridge, CallsWithNamesTheWindowHasNotAreFaultsAndChangeNothing)
         {"a position above the y-zoom's range", [] { return Change("ScrollBar1", 301); }},
         {"a position above the x-zoom's range", [] { return Change("ScrollBar2", 91); }},
         {"a negative position", [] { return Change("ScrollBar2", -55); }},
-        {"an unknown control's state", [] { return Checked("Edit3"); }},
-        {"an unknown bar's position", [] { return Position("ScrollBar0"); }},
-        {"an unknown control's use", [] { return lumidip_usable("Panel6", 6); }},
     };
     for (const auto& [name, call] : faults) {
         EXPECT_EQ(call(), LUMIDIP_FAULT) << name;
         EXPECT_NE(Fault(), "") << name;
     }
-    EXPECT_EQ(lumidip_text("Edit0", 5), nullptr);
-    EXPECT_NE(Fault(), "");
     EXPECT_EQ(Shown(), before);
     // A good call clears the fault.
     EXPECT_EQ(Click("Button1"), 0);
     EXPECT_EQ(Fault(), "");
 }
 
+// Typed bytes come back as typed, quoted for JSON, in the field and in the error box.
 TEST_F(Bridge, TextsCrossByteForByte)
 {
-    const std::string typed = "<b>0,1</b> \xC3\xBC";
-    ASSERT_EQ(Type("Edit5", typed), 0);
-    EXPECT_EQ(Text("Edit5"), typed);
+    ASSERT_EQ(Type("Edit5", R"(<b>0,1</b> "ü"\)"), 0);
+    EXPECT_NE(Shown().find(R"("Edit5":"<b>0,1</b> \"ü\"\\")"), std::string::npos) << Shown();
     ASSERT_EQ(Click("Button1"), 0);
-    EXPECT_EQ(Read(lumidip_error_box_text()), "'" + typed + "' ist kein gültiger Gleitkommawert.");
+    EXPECT_NE(Shown().find(R"("errorBox":"'<b>0,1</b> \"ü\"\\' ist kein gültiger Gleitkommawert.")"),
+              std::string::npos)
+        << Shown();
 }
 
-// What the page reads after "Kurve berechnen und zeichnen" and after "Löschen".
+// What the page reads after "Kurve berechnen und zeichnen": the controls in the table's
+// order, and the canvas until its picture changes again.
 TEST_F(Bridge, ThePageReadsWhatTheWindowShows)
 {
-    EXPECT_EQ(Text("Edit1"), "0,372 %");
-    EXPECT_EQ(Read(lumidip_plot_description()),
-              "Gezeichnet bei y-Zoom 60 und x-Zoom 55: die Kurve mit Randverdunkelung (schwarz), "
-              "Helligkeitsverlust 0,372 %.");
-    EXPECT_EQ(lumidip_usable("Panel8", 6), 0);
-    EXPECT_EQ(lumidip_usable("Panel3", 6), 1);
-    EXPECT_EQ(lumidip_intro_visible(), 0);
+    EXPECT_EQ(Shown(),
+              "{\"texts\":{\"Edit3\":\"0,4378\",\"Edit4\":\"0,1538\",\"Edit5\":\"0,05574\",\"Edit6\":\"0,19\","
+              "\"Edit1\":\"0,372 %\",\"Edit2\":\"\"},"
+              "\"checked\":{\"RadioButton2\":true,\"RadioButton3\":false,\"RadioButton4\":false,"
+              "\"RadioButton5\":false,\"RadioButton6\":false,\"RadioButton1\":false,\"CheckBox1\":true,"
+              "\"CheckBox2\":false},"
+              "\"positions\":{\"ScrollBar1\":60,\"ScrollBar2\":55},"
+              "\"usable\":{\"Panel1\":true,\"Panel2\":true,\"Panel3\":true,\"Panel4\":true,\"Panel5\":true,"
+              "\"Panel7\":true,\"Panel8\":false},"
+              "\"introVisible\":false,\"focus\":\"\",\"errorBox\":\"\","
+              "\"description\":\"Gezeichnet bei y-Zoom 60 und x-Zoom 55: die Kurve mit Randverdunkelung "
+              "(schwarz), Helligkeitsverlust 0,372 %.\"}");
     // The canvas's bytes, red first; then nothing until the picture changes.
     const std::uint32_t* pixels = lumidip_canvas_pixels();
     ASSERT_NE(pixels, nullptr);
@@ -147,12 +123,23 @@ TEST_F(Bridge, ThePageReadsWhatTheWindowShows)
     EXPECT_EQ(Fault(), "");
     ASSERT_EQ(Click("Button4"), 0);
     EXPECT_NE(lumidip_canvas_pixels(), nullptr);
+}
+
+// The two buttons whose answers the page carries out, and the clipboard's refusal.
+TEST_F(Bridge, AnswersOfClipboardAndEnde)
+{
+    EXPECT_EQ(lumidip_button6_click(), 1);  // ClipboardAction::PutPicture
+    ASSERT_EQ(Click("Button4"), 0);
     EXPECT_EQ(lumidip_button6_click(), 2);  // ClipboardAction::Empty
     EXPECT_EQ(lumidip_clipboard_refused(), 0);
-    EXPECT_EQ(Read(lumidip_error_box_text()), "Zwischenablage kann nicht geöffnet werden.");
+    EXPECT_NE(Shown().find("\"errorBox\":\"Zwischenablage kann nicht geöffnet werden.\""), std::string::npos);
     ASSERT_EQ(Click("Button5"), 0);
-    EXPECT_EQ(Read(lumidip_focus_target()), "Button7");
-    EXPECT_EQ(lumidip_button2_click(), 0);  // WindowAction::Stay: "Ende" lies under the intro page
+    EXPECT_NE(Shown().find("\"focus\":\"Button7\""), std::string::npos);
+    // "Ende" lies under the intro page now.
+    EXPECT_EQ(lumidip_button6_click(), 0);  // ClipboardAction::None
+    EXPECT_EQ(lumidip_button2_click(), 0);  // WindowAction::Stay
+    ASSERT_EQ(Click("Button7"), 0);
+    EXPECT_EQ(lumidip_button2_click(), 1);  // WindowAction::Close
 }
 
 }  // namespace

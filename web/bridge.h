@@ -12,7 +12,7 @@
 // A call the window refuses as the face's fault (a misnamed control, a bar position out
 // of range, any call before lumidip_form_create) returns LUMIDIP_FAULT or nullptr and
 // changes nothing; lumidip_fault() then says why. The program's own errors are no fault:
-// they end up in lumidip_error_box_text(), as the window decides.
+// they end up in the error box that lumidip_shown() tells, as the window decides.
 
 inline constexpr int LUMIDIP_FAULT = -1;
 
@@ -50,7 +50,7 @@ int lumidip_clipboard_refused();
 //    "introVisible":false,"focus":"","errorBox":"","description":"Gezeichnet bei …"}
 const LumidipText* lumidip_shown();
 // The canvas's pixels, bytes red, green, blue, alpha, or nullptr when they have not
-// changed since the last call.
+// changed since the last call (or on a fault).
 const std::uint32_t* lumidip_canvas_pixels();
 
 // Why the last call failed, or empty.

@@ -8,10 +8,7 @@
 // control, a bar position out of range) throws.
 //
 // What the page offers beyond what a user sees: nothing but its DOM. Every control has
-// its desktop designer name as id (Panel1 … Panel5, Panel7, Panel8, Image1, Image2,
-// Edit1 … Edit6, CheckBox1, CheckBox2, RadioButton1 … RadioButton6, ScrollBar1, ScrollBar2,
-// Button1, Button2, Button4 … Button7, Label1 … Label9, Label13, Label14, Shape1),
-// the error box is the dialog #ErrorBox (message #ErrorBoxMessage, button #ErrorBoxOK),
+// its designer name from the layout table (ui/layout.cpp) as id, the error box is the dialog #ErrorBox (message #ErrorBoxMessage, button #ErrorBoxOK),
 // and after "Ende" a tab that stays open shows #Ended with the button #Restart.
 // <html data-core="ready"> marks the moment start-up has filled the fields and enabled
 // "zur Simulation". Every handler runs synchronously inside its DOM event, core call and

@@ -65,11 +65,16 @@ Window::Window(char32_t separator)
     fields_.Uniform = layout::ControlNamed("CheckBox2").Checked;
 }
 
+// Every handler starts with no error box and no focus to move, also one that then does
+// nothing: a face that shows the box after each handler must not show the last one again.
 template <typename Body>
-void Window::Handle(Body body)
+void Window::Handle(std::string_view control, Body body)
 {
     errorBox_.clear();
     focusTarget_ = {};
+    if (!Usable(control)) {
+        return;
+    }
     try {
         body();
     } catch (const Error& error) {
@@ -98,34 +103,31 @@ void Window::Tick(std::string_view checkBox, bool checked)
 
 void Window::FormCreate()
 {
-    Handle([this] {
+    Handle("Form1", [this] {
         WritePresetTexts(LoadPreset(DefaultPreset, scales_, separator_));
         // Start-up sets the factor itself, whatever the default planet carries.
         scales_.SetYFactor(1.0);
         scales_.SetYZoom(yPosition_);
         scales_.SetXZoom(xPosition_);
-        // The intro page lies on top with its one button.
+        // The intro page shows, and "zur Simulation" is all it offers.
         focusTarget_ = "Button7";
     });
 }
 
 void Window::Button1Click()
 {
-    if (Usable("Button1")) {
-        Handle([this] { ComputeAndDraw(); });
-    }
+    Handle("Button1", [this] { ComputeAndDraw(); });
 }
 
 void Window::Button4Click()
 {
-    if (Usable("Button4")) {
-        Handle([this] {
-            surface_.ClearPlot();
-            plot_ = {};
-        });
-    }
+    Handle("Button4", [this] {
+        surface_.ClearPlot();
+        plot_ = {};
+    });
 }
 
+// The new scale is stored before the redraw, so it stays even when the redraw fails.
 void Window::ScrollBar1Change(int position)
 {
     ZoomBarChange("ScrollBar1", position);
@@ -143,10 +145,7 @@ void Window::ZoomBarChange(std::string_view bar, int position)
     if (position < range.Minimum || position > range.Maximum) {
         Misnamed("position of " + std::string(bar), std::to_string(position));
     }
-    if (!Usable(bar)) {
-        return;
-    }
-    Handle([this, bar, position] {
+    Handle(bar, [this, bar, position] {
         if (bar == "ScrollBar1") {
             yPosition_ = position;
             scales_.SetYZoom(position);
@@ -190,22 +189,18 @@ void Window::RadioButton6Click()
 
 void Window::Button5Click()
 {
-    if (Usable("Button5")) {
-        Handle([this] {
-            introVisible_ = true;
-            // Only "zur Simulation" can be used on the intro page; the focus must not stay
-            // on a control now hidden beneath it.
-            focusTarget_ = "Button7";
-        });
-    }
+    Handle("Button5", [this] {
+        introVisible_ = true;
+        // Only "zur Simulation" can be used on the intro page; the focus must not stay
+        // on a control now hidden beneath it.
+        focusTarget_ = "Button7";
+    });
 }
 
 ClipboardAction Window::Button6Click()
 {
     ClipboardAction action = ClipboardAction::None;
-    if (Usable("Button6")) {
-        Handle([this, &action] { action = surface_.Empty() ? ClipboardAction::Empty : ClipboardAction::PutPicture; });
-    }
+    Handle("Button6", [this, &action] { action = surface_.Empty() ? ClipboardAction::Empty : ClipboardAction::PutPicture; });
     return action;
 }
 
@@ -216,21 +211,17 @@ void Window::ClipboardRefused()
 
 void Window::Button7Click()
 {
-    if (Usable("Button7")) {
-        Handle([this] {
-            introVisible_ = false;
-            // On to the next stop, the planets, at the checked one, as Tab would go.
-            focusTarget_ = planet_->RadioButton;
-        });
-    }
+    Handle("Button7", [this] {
+        introVisible_ = false;
+        // On to the next stop, the planets, at the checked one, as Tab would go.
+        focusTarget_ = planet_->RadioButton;
+    });
 }
 
 WindowAction Window::Button2Click()
 {
     WindowAction action = WindowAction::Stay;
-    if (Usable("Button2")) {
-        Handle([&action] { action = WindowAction::Close; });
-    }
+    Handle("Button2", [&action] { action = WindowAction::Close; });
     return action;
 }
 
@@ -289,10 +280,10 @@ void Window::ChoosePlanet(std::string_view radioButton)
     if (row == nullptr) {
         Misnamed("radio button", radioButton);
     }
-    if (row == planet_ || !Usable(radioButton)) {
-        return;
-    }
-    Handle([this, row] {
+    Handle(radioButton, [this, row] {
+        if (row == planet_) {
+            return;
+        }
         planet_ = row;
         WritePresetTexts(LoadPreset(*row, scales_, separator_));
         fields_.LimbDarkenedLoss.clear();

@@ -80,7 +80,7 @@ public:
 
 private:
     template <typename Body>
-    void Handle(Body body);
+    void Handle(std::string_view control, Body body);
     void ZoomBarChange(std::string_view bar, int position);
     void ComputeAndDraw();
     void ChoosePlanet(std::string_view radioButton);

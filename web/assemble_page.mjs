@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-// Writes the web edition as one file: the page with its style, the intro picture and the
-// icon read from assets/ now (so each has one source), the page's scripts and the core's
-// loader with its WebAssembly inside, and a Content-Security-Policy that lets the page
-// run its own inline code and nothing else, and connect nowhere.
+// Writes the web edition as one file: the page with its style, the window's controls
+// and their boxes written from the layout table (layout.json, printed by the core), the
+// intro picture and the icon read from assets/ now (so each has one source), the page's
+// scripts and the core's loader with its WebAssembly inside, and a
+// Content-Security-Policy that lets the page run its own inline code and nothing else,
+// and connect nowhere.
 //
 //   node assemble_page.mjs --output lumidip.html --page page.html --style page.css
-//        --intro intro.svg --icon icon.svg --core core.js --script a.js --script b.js …
+//        --layout layout.json --intro intro.svg --icon icon.svg --core core.js
+//        --script a.js --script b.js …
 
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
+import { controlsMarkup, controlsStyle } from './layout_markup.mjs';
 
 const maximumBytes = 1024 * 1024;
 
@@ -24,7 +28,7 @@ function options(args) {
             parsed[name] = args[i + 1];
         }
     }
-    for (const name of ['output', 'page', 'style', 'intro', 'icon', 'core']) {
+    for (const name of ['output', 'page', 'style', 'layout', 'intro', 'icon', 'core']) {
         if (parsed[name] === undefined) {
             fail(`--${name} is missing`);
         }
@@ -85,7 +89,8 @@ function fill(template, places) {
 }
 
 const o = options(process.argv.slice(2));
-const style = read(o.style);
+const layout = JSON.parse(read(o.layout));
+const style = `${read(o.style)}\n/* Written from the layout table */\n${controlsStyle(layout)}`;
 const script = inlineScript(`"use strict";\n${o.script.map(read).join('\n')}`, 'the page script');
 const core = inlineScript(read(o.core), 'the core loader');
 const icon = `data:image/svg+xml;base64,${readFileSync(o.icon).toString('base64')}`;
@@ -107,9 +112,10 @@ const policy = [
 
 const page = fill(read(o.page), {
     CONTENT_SECURITY_POLICY: policy,
+    TITLE: layout.controls.find((control) => control.kind === 'Form').caption,
     ICON: icon,
     STYLE: style,
-    INTRO: introMarkup(o.intro),
+    CONTROLS: controlsMarkup(layout, { Image2: introMarkup(o.intro) }),
     SCRIPT: script,
     CORE: core,
 });

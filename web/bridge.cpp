@@ -1,261 +1,229 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-// The web page's window state and its commands: what TForm1 owns and does on the desktop,
-// without the controls, which are the page's. The page calls these C functions from
-// JavaScript (web/core_bridge.js). Texts cross as UTF-8 bytes with their length, so a
-// field may hold any character. Every handler catches the program's errors here and
-// returns the error box's text, or an empty text when it succeeded.
+// The web page's one window, exported to JavaScript (see web/bridge.h). Every rule of the
+// window is the core's; this only turns names and texts into calls, catches the face's
+// faults at the edge, and hands out the canvas's pixels in the order the browser wants.
+
+#include "web/bridge.h"
 
 #include <emscripten/emscripten.h>
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <exception>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <vector>
 
-#include "model/error.h"
-#include "ui/preset_texts.h"
 #include "render/plot_surface.h"
-#include "render/zoom_scales.h"
-#include "ui/compute_command.h"
-#include "ui/plot_description.h"
+#include "ui/handler_by_name.h"
+#include "ui/json.h"
+#include "ui/layout.h"
+#include "ui/window.h"
 
 namespace {
 
-using lumidip::CommandFields;
 using lumidip::PlotSurface;
+using lumidip::Window;
 
-// Read by JavaScript as two 32-bit words: where the bytes are and how many.
-struct Text {
-    const char* Data;
-    std::uint32_t Size;
-};
-
-struct Window {
-    char32_t Separator = U',';
-    lumidip::ZoomScales Scales;
-    PlotSurface Surface;
-    // The six edit fields; the page writes them before a command and reads them after.
-    CommandFields Fields;
-    // What the plot shows, for its accessible description, and the bars' positions it
-    // names.
-    lumidip::PlotContents Plot;
-    int YZoom = 0;
-    int XZoom = 0;
-    std::string Message;
+struct Bridge {
+    std::optional<Window> Form;
     bool PlotChanged = true;
+    std::vector<char> Arguments;
+    std::string Fault;
+    // What lumidip_shown() handed out last.
+    std::string Shown;
+    LumidipText Out{};
     // The surface as the canvas wants it: bytes red, green, blue, alpha.
-    std::array<std::uint32_t, std::size_t{PlotSurface::Width} * PlotSurface::Height> Canvas;
+    std::array<std::uint32_t, std::size_t{PlotSurface::Width} * PlotSurface::Height> Canvas{};
 };
+
+Bridge& State()
+{
+    static Bridge* bridge = new Bridge;
+    return *bridge;
+}
 
 Window& Form()
 {
-    static Window* window = [] {
-        auto* created = new Window;
-        created->Surface.SetChangeHandler([created] { created->PlotChanged = true; });
-        return created;
-    }();
-    return *window;
+    std::optional<Window>& form = State().Form;
+    if (!form) {
+        throw std::logic_error("the window has not been created yet");
+    }
+    return *form;
 }
 
-const Text* Out(std::string_view text)
+// Runs a call, or records its fault: the window refused what the page asked of it.
+template <typename Call>
+auto Guarded(Call call, decltype(call()) onFault)
 {
-    static Text out;
-    out = Text{text.data(), static_cast<std::uint32_t>(text.size())};
+    State().Fault.clear();
+    try {
+        return call();
+    } catch (const std::exception& fault) {
+        State().Fault = fault.what();
+        return onFault;
+    }
+}
+
+template <typename Call>
+int Done(Call call)
+{
+    return Guarded(
+        [&call] {
+            call();
+            return 0;
+        },
+        LUMIDIP_FAULT);
+}
+
+const LumidipText* Out(std::string_view text)
+{
+    LumidipText& out = State().Out;
+    out = LumidipText{text.data(), static_cast<std::uint32_t>(text.size())};
     return &out;
 }
 
-template <typename Handler>
-const Text* Guarded(Handler handler)
+// One call for all the page shows, not one for each control: a call into the module costs
+// more than the few bytes each answer takes.
+std::string ShownJson(const Window& form)
 {
-    Window& form = Form();
-    form.Message.clear();
-    try {
-        handler(form);
-    } catch (const std::exception& error) {
-        form.Message = lumidip::WithFullStop(error.what());
+    using namespace lumidip::layout;
+    std::string texts;
+    std::string checked;
+    std::string positions;
+    std::string usable;
+    const auto add = [](std::string& json, std::string_view name, const std::string& value) {
+        json += (json.empty() ? "" : ",") + lumidip::JsonQuoted(name) + ":" + value;
+    };
+    for (const Control& control : Controls()) {
+        switch (control.Kind) {
+        case ControlKind::Edit:
+        case ControlKind::ResultEdit:
+            add(texts, control.Name, lumidip::JsonQuoted(form.Text(control.Name)));
+            break;
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton:
+            add(checked, control.Name, form.Checked(control.Name) ? "true" : "false");
+            break;
+        case ControlKind::ScrollBar:
+            add(positions, control.Name, std::to_string(form.Position(control.Name)));
+            break;
+        case ControlKind::Panel:
+            add(usable, control.Name, form.Usable(control.Name) ? "true" : "false");
+            break;
+        default:
+            break;
+        }
     }
-    return Out(form.Message);
-}
-
-std::string* Field(int edit)
-{
-    CommandFields& fields = Form().Fields;
-    switch (edit) {
-    case 1:
-        return &fields.LimbDarkenedLoss;
-    case 2:
-        return &fields.UniformLoss;
-    case 3:
-        return &fields.U1;
-    case 4:
-        return &fields.U2;
-    case 5:
-        return &fields.Ratio;
-    case 6:
-        return &fields.Impact;
-    default:
-        return nullptr;
-    }
-}
-
-void WritePreset(Window& form, const lumidip::PlanetPreset& row)
-{
-    lumidip::PresetTexts texts = lumidip::LoadPreset(row, form.Scales, form.Separator);
-    form.Fields.U1 = std::move(texts.U1);
-    form.Fields.U2 = std::move(texts.U2);
-    form.Fields.Ratio = std::move(texts.Ratio);
-    form.Fields.Impact = std::move(texts.Impact);
-}
-
-void ComputeAndDraw(Window& form, bool limbDarkened, bool uniform)
-{
-    form.Fields.LimbDarkened = limbDarkened;
-    form.Fields.Uniform = uniform;
-    lumidip::ComputeAndDraw(form.Surface, form.Scales, form.Fields, form.Separator, form.Plot);
+    return "{\"texts\":{" + texts + "},\"checked\":{" + checked + "},\"positions\":{" + positions +
+           "},\"usable\":{" + usable + "},\"introVisible\":" + (form.IntroVisible() ? "true" : "false") +
+           ",\"focus\":" + lumidip::JsonQuoted(form.FocusTarget()) +
+           ",\"errorBox\":" + lumidip::JsonQuoted(form.ErrorBoxText()) +
+           ",\"description\":" + lumidip::JsonQuoted(form.PlotDescription()) + "}";
 }
 
 }  // namespace
 
 extern "C" {
 
-// FormCreate: the default planet's texts in Edit3 … Edit6, then the scales from the bars.
-EMSCRIPTEN_KEEPALIVE void lumidip_form_create(std::uint32_t separator, int yPosition, int xPosition)
+EMSCRIPTEN_KEEPALIVE char* lumidip_arguments(std::uint32_t size)
 {
-    Window& form = Form();
-    form.Separator = static_cast<char32_t>(separator);
-    WritePreset(form, lumidip::DefaultPreset);
-    // Start-up sets the factor itself, whatever the default planet carries.
-    form.Scales.SetYFactor(1.0);
-    form.Scales.SetYZoom(yPosition);
-    form.Scales.SetXZoom(xPosition);
-    form.YZoom = yPosition;
-    form.XZoom = xPosition;
+    std::vector<char>& arguments = State().Arguments;
+    arguments.resize(size);
+    return arguments.data();
 }
 
-// Room for the text of EditN (1 … 6), which the page then fills with its UTF-8 bytes.
-EMSCRIPTEN_KEEPALIVE char* lumidip_field_buffer(int edit, std::uint32_t size)
+EMSCRIPTEN_KEEPALIVE int lumidip_form_create(std::uint32_t separator)
 {
-    std::string* field = Field(edit);
-    if (field == nullptr) {
-        return nullptr;
-    }
-    field->resize(size);
-    return field->data();
-}
-
-EMSCRIPTEN_KEEPALIVE const Text* lumidip_field(int edit)
-{
-    const std::string* field = Field(edit);
-    return Out(field == nullptr ? std::string_view() : std::string_view(*field));
-}
-
-EMSCRIPTEN_KEEPALIVE const Text* lumidip_button1_click(bool limbDarkened, bool uniform)
-{
-    return Guarded([&](Window& form) { ComputeAndDraw(form, limbDarkened, uniform); });
-}
-
-EMSCRIPTEN_KEEPALIVE const Text* lumidip_button4_click()
-{
-    return Guarded([](Window& form) {
-        form.Surface.ClearPlot();
-        form.Plot = {};
+    return Done([separator] {
+        Bridge& bridge = State();
+        Window& form = bridge.Form.emplace(static_cast<char32_t>(separator));
+        bridge.PlotChanged = true;
+        form.Surface().SetChangeHandler([&bridge] { bridge.PlotChanged = true; });
+        form.FormCreate();
     });
 }
 
-// The new scale is stored before the redraw, so it stays even when the redraw fails.
-EMSCRIPTEN_KEEPALIVE const Text* lumidip_scroll_bar1_change(int position, bool limbDarkened, bool uniform)
+EMSCRIPTEN_KEEPALIVE int lumidip_type(const char* edit, std::uint32_t editSize, const char* text,
+                                      std::uint32_t textSize)
 {
-    return Guarded([&](Window& form) {
-        form.Scales.SetYZoom(position);
-        form.YZoom = position;
-        ComputeAndDraw(form, limbDarkened, uniform);
-    });
+    return Done([=] { Form().Type(std::string_view(edit, editSize), std::string(text, textSize)); });
 }
 
-EMSCRIPTEN_KEEPALIVE const Text* lumidip_scroll_bar2_change(int position, bool limbDarkened, bool uniform)
+EMSCRIPTEN_KEEPALIVE int lumidip_tick(const char* checkBox, std::uint32_t size, bool checked)
 {
-    return Guarded([&](Window& form) {
-        form.Scales.SetXZoom(position);
-        form.XZoom = position;
-        ComputeAndDraw(form, limbDarkened, uniform);
-    });
+    return Done([=] { Form().Tick(std::string_view(checkBox, size), checked); });
 }
 
-// RadioButtonNClick for the planet in row `row` of the table: Edit3 … Edit6 get its
-// texts, the results are emptied, the plot stays.
-EMSCRIPTEN_KEEPALIVE const Text* lumidip_radio_button_click(int row)
+EMSCRIPTEN_KEEPALIVE int lumidip_click(const char* control, std::uint32_t size)
 {
-    return Guarded([row](Window& form) {
-        WritePreset(form, lumidip::PlanetPresets[static_cast<std::size_t>(row)]);
-        form.Fields.LimbDarkenedLoss.clear();
-        form.Fields.UniformLoss.clear();
-    });
+    return Done([=] { lumidip::Click(Form(), std::string_view(control, size)); });
 }
 
-EMSCRIPTEN_KEEPALIVE int lumidip_planet_count()
+EMSCRIPTEN_KEEPALIVE int lumidip_change(const char* scrollBar, std::uint32_t size, int position)
 {
-    return static_cast<int>(lumidip::PlanetPresets.size());
+    return Done([=] { lumidip::Change(Form(), std::string_view(scrollBar, size), position); });
 }
 
-// The designer name of the row's radio button.
-EMSCRIPTEN_KEEPALIVE const Text* lumidip_planet_button(int row)
+EMSCRIPTEN_KEEPALIVE int lumidip_button6_click()
 {
-    return Out(lumidip::PlanetPresets[static_cast<std::size_t>(row)].RadioButton);
+    return Guarded([] { return static_cast<int>(Form().Button6Click()); }, LUMIDIP_FAULT);
 }
 
-EMSCRIPTEN_KEEPALIVE const Text* lumidip_planet_caption(int row)
+EMSCRIPTEN_KEEPALIVE int lumidip_button2_click()
 {
-    return Out(lumidip::PlanetPresets[static_cast<std::size_t>(row)].Caption);
+    return Guarded([] { return static_cast<int>(Form().Button2Click()); }, LUMIDIP_FAULT);
 }
 
-// The plot's accessible description, as the desktop gives it, after the last command on
-// the plot, a failed one included.
-EMSCRIPTEN_KEEPALIVE const Text* lumidip_plot_description()
+EMSCRIPTEN_KEEPALIVE int lumidip_clipboard_refused()
 {
-    static std::string description;
-    const Window& form = Form();
-    description = lumidip::DescribePlot(form.Plot, form.YZoom, form.XZoom);
-    return Out(description);
+    return Done([] { Form().ClipboardRefused(); });
 }
 
-EMSCRIPTEN_KEEPALIVE bool lumidip_plot_empty()
+EMSCRIPTEN_KEEPALIVE const LumidipText* lumidip_shown()
 {
-    return Form().Surface.Empty();
+    return Guarded(
+        [] {
+            State().Shown = ShownJson(Form());
+            return Out(State().Shown);
+        },
+        static_cast<const LumidipText*>(nullptr));
 }
 
-// The canvas's pixels, or nullptr when they have not changed since the last call. An
-// empty plot area shows the white of the panel behind it.
+// An empty plot area shows the white of the panel behind it.
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* lumidip_canvas_pixels()
 {
-    Window& form = Form();
-    if (!form.PlotChanged) {
-        return nullptr;
-    }
-    form.PlotChanged = false;
-    form.Surface.Shown();
-    const std::uint32_t* words = form.Surface.Bits();
-    if (words == nullptr) {
-        form.Canvas.fill(0xFFFFFFFFu);
-        return form.Canvas.data();
-    }
-    // 0xFFRRGGBB becomes 0xFFBBGGRR, which a little-endian memory holds as R, G, B, A.
-    for (std::size_t i = 0; i < form.Canvas.size(); ++i) {
-        const std::uint32_t w = words[i];
-        form.Canvas[i] = (w & 0xFF00FF00u) | ((w >> 16) & 0xFFu) | ((w & 0xFFu) << 16);
-    }
-    return form.Canvas.data();
+    return Guarded(
+        []() -> const std::uint32_t* {
+            Window& form = Form();
+            Bridge& bridge = State();
+            if (!bridge.PlotChanged) {
+                return nullptr;
+            }
+            bridge.PlotChanged = false;
+            form.Surface().Shown();
+            const std::uint32_t* words = form.Surface().Bits();
+            if (words == nullptr) {
+                bridge.Canvas.fill(0xFFFFFFFFu);
+                return bridge.Canvas.data();
+            }
+            // 0xFFRRGGBB becomes 0xFFBBGGRR, which a little-endian memory holds as R, G, B, A.
+            for (std::size_t i = 0; i < bridge.Canvas.size(); ++i) {
+                const std::uint32_t w = words[i];
+                bridge.Canvas[i] = (w & 0xFF00FF00u) | ((w >> 16) & 0xFFu) | ((w & 0xFFu) << 16);
+            }
+            return bridge.Canvas.data();
+        },
+        static_cast<const std::uint32_t*>(nullptr));
 }
 
-// The error box's text when the browser will not take the picture.
-EMSCRIPTEN_KEEPALIVE const Text* lumidip_clipboard_message()
+EMSCRIPTEN_KEEPALIVE const LumidipText* lumidip_fault()
 {
-    static const std::string message = lumidip::WithFullStop(lumidip::message::ClipboardUnavailable);
-    return Out(message);
+    return Out(State().Fault);
 }
 
 }  // extern "C"

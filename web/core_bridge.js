@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-// The bridge to the core: the desktop's C++ core in WebAssembly (web/bridge.cpp), whose
-// functions this turns into calls with JavaScript strings. All arithmetic, number texts,
-// presets and drawing happen in the core; the page only shows what comes back.
+// The bridge to the core: the window of the desktop edition's C++ core in WebAssembly
+// (web/bridge.h), whose functions this turns into calls with JavaScript strings. Every
+// rule of the window is the core's; the page only hands over what the user did and
+// shows what comes back. A call the core refuses as the page's own fault (a misnamed
+// control, a bar position out of range) throws.
 //
 // What the page offers beyond what a user sees: nothing but its DOM. Every control has
-// its desktop designer name as id (Panel1 … Panel5, Panel7, Panel8, Image1, Image2,
-// Edit1 … Edit6, CheckBox1, CheckBox2, RadioButton1 … RadioButton6, ScrollBar1, ScrollBar2,
-// Button1, Button2, Button4 … Button7, Label1 … Label9, Label13, Label14, Shape1),
-// the error box is the dialog #ErrorBox (message #ErrorBoxMessage, button #ErrorBoxOK),
+// its designer name from the layout table (ui/layout.cpp) as id, the error box is the dialog #ErrorBox (message #ErrorBoxMessage, button #ErrorBoxOK),
 // and after "Ende" a tab that stays open shows #Ended with the button #Restart.
 // <html data-core="ready"> marks the moment start-up has filled the fields and enabled
 // "zur Simulation". Every handler runs synchronously inside its DOM event, core call and
@@ -18,7 +17,15 @@
 const CoreBridge = (() => {
     const encoder = new TextEncoder();
     const decoder = new TextDecoder();
+    const faultResult = -1;
     let core = null;
+
+    function faultText() {
+        return text(core._lumidip_fault());
+    }
+    function fault() {
+        return new Error(`the core refused the page's call: ${faultText()}`);
+    }
 
     // A text the core hands out: a pointer to { data, size } in its memory.
     function text(pointer) {
@@ -28,11 +35,35 @@ const CoreBridge = (() => {
         return decoder.decode(core.HEAPU8.subarray(data, data + size));
     }
 
-    function writeField(edit, value) {
-        const bytes = encoder.encode(value);
-        const buffer = core._lumidip_field_buffer(edit, bytes.length);
-        core.HEAPU8.set(bytes, buffer);
+    // A control's name in UTF-8, encoded once: a zoom bar names itself at every step.
+    const names = new Map();
+    function nameBytes(name) {
+        if (!names.has(name)) {
+            names.set(name, encoder.encode(name));
+        }
+        return names.get(name);
     }
+
+    // Calls a core function with the texts' bytes as (bytes, length) pairs before the
+    // other arguments, and throws when the core reports a fault.
+    function call(name, texts, ...others) {
+        const pairs = [];
+        if (texts.length > 0) {
+            let at = core._lumidip_arguments(texts.reduce((sum, bytes) => sum + bytes.length, 0));
+            for (const bytes of texts) {
+                core.HEAPU8.set(bytes, at);
+                pairs.push(at, bytes.length);
+                at += bytes.length;
+            }
+        }
+        const result = core[name](...pairs, ...others);
+        if (result === faultResult) {
+            throw fault();
+        }
+        return result;
+    }
+
+    const clipboardActions = ['none', 'putPicture', 'empty'];
 
     return {
         // Instantiates the module; LumidipCore is the loader emcc writes, with the
@@ -41,66 +72,58 @@ const CoreBridge = (() => {
             core = await LumidipCore();
         },
 
-        formCreate(separator, yPosition, xPosition) {
-            core._lumidip_form_create(separator, yPosition, xPosition);
+        // A new window for the decimal separator (a code point), and its FormCreate.
+        formCreate(separator) {
+            call('_lumidip_form_create', [], separator);
         },
 
-        planets() {
-            const rows = [];
-            for (let row = 0; row < core._lumidip_planet_count(); ++row) {
-                rows.push({
-                    row,
-                    button: text(core._lumidip_planet_button(row)),
-                    caption: text(core._lumidip_planet_caption(row)),
-                });
+        // What the user did.
+        type(edit, value) {
+            call('_lumidip_type', [nameBytes(edit), encoder.encode(value)]);
+        },
+        tick(checkBox, checked) {
+            call('_lumidip_tick', [nameBytes(checkBox)], checked);
+        },
+
+        // The handlers: a click on a button or a planet, a bar's new position, and the
+        // two buttons whose answer the page carries out.
+        click(control) {
+            call('_lumidip_click', [nameBytes(control)]);
+        },
+        change(scrollBar, position) {
+            call('_lumidip_change', [nameBytes(scrollBar)], position);
+        },
+        // 'none', 'putPicture' or 'empty'.
+        button6Click() {
+            return clipboardActions[call('_lumidip_button6_click', [])];
+        },
+        // Whether the window closes.
+        button2Click() {
+            return call('_lumidip_button2_click', []) === 1;
+        },
+        clipboardRefused() {
+            call('_lumidip_clipboard_refused', []);
+        },
+
+        // What the window shows, as web/bridge.h describes it: { texts, checked,
+        // positions, usable, introVisible, focus, errorBox, description }.
+        shown() {
+            const pointer = core._lumidip_shown();
+            if (pointer === 0) {
+                throw fault();
             }
-            return rows;
-        },
-
-        // The texts of Edit1 … Edit6 by number, for the command to read and change.
-        setFields(texts) {
-            for (const [edit, value] of texts) {
-                writeField(edit, value);
-            }
-        },
-        field(edit) {
-            return text(core._lumidip_field(edit));
-        },
-
-        // The handlers; each returns the error box's text, or "" when all went well.
-        button1Click(limbDarkened, uniform) {
-            return text(core._lumidip_button1_click(limbDarkened, uniform));
-        },
-        button4Click() {
-            return text(core._lumidip_button4_click());
-        },
-        scrollBar1Change(position, limbDarkened, uniform) {
-            return text(core._lumidip_scroll_bar1_change(position, limbDarkened, uniform));
-        },
-        scrollBar2Change(position, limbDarkened, uniform) {
-            return text(core._lumidip_scroll_bar2_change(position, limbDarkened, uniform));
-        },
-        radioButtonClick(row) {
-            return text(core._lumidip_radio_button_click(row));
-        },
-
-        // What a screen reader says of the plot, the desktop's sentence.
-        plotDescription() {
-            return text(core._lumidip_plot_description());
-        },
-        plotEmpty() {
-            return core._lumidip_plot_empty() !== 0;
+            return JSON.parse(text(pointer));
         },
         // The plot as canvas pixels, or null when nothing changed since the last call.
         plotPixels(width, height) {
             const pixels = core._lumidip_canvas_pixels();
             if (pixels === 0) {
+                if (faultText() !== '') {
+                    throw fault();
+                }
                 return null;
             }
             return new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, pixels, width * height * 4), width, height);
-        },
-        clipboardMessage() {
-            return text(core._lumidip_clipboard_message());
         },
     };
 })();

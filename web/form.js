@@ -1,30 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-// The window's controls and their handlers, named as on the desktop: each handler hands
-// the field texts to the core, runs the command there, writes back what the core wrote
-// and repaints the plot; an error shows the error box and the page goes on.
+// The window's controls wired to the core's window: what the user types, ticks and moves
+// goes to it, each click or change runs its handler there, and afterwards every control
+// shows what the core says, the picture, what can be used, where the focus goes and the
+// error box. Nothing here decides a rule of the window.
 
 (() => {
     const byId = (id) => document.getElementById(id);
     const Form1 = byId('Form1');
     const Image1 = byId('Image1');
+    // The intro page, on top of the others.
     const Panel8 = byId('Panel8');
-    const Button7 = byId('Button7');
-    const CheckBox1 = byId('CheckBox1');
-    const CheckBox2 = byId('CheckBox2');
-    const edits = [1, 2, 3, 4, 5, 6].map((n) => [n, byId(`Edit${n}`)]);
-    const simulation = ['Panel1', 'Panel2', 'Panel3', 'Panel4', 'Panel5', 'Panel7'].map(byId);
+    const edits = [...Form1.querySelectorAll('input[type="text"]')];
+    const choices = [...Form1.querySelectorAll('input[type="checkbox"], input[type="radio"]')];
+    const buttons = [...Form1.querySelectorAll('button')];
+    const bars = [...Form1.querySelectorAll('[role="scrollbar"]')]
+        .map((element) => new ZoomBar(element, (position) => run(() => CoreBridge.change(element.id, position))));
     const plot = Image1.getContext('2d', { alpha: false });
-    const formWidth = 1001;
-    const formHeight = 709;
-
-    const ScrollBar1 = new ZoomBar(byId('ScrollBar1'), ScrollBar1Change);
-    const ScrollBar2 = new ZoomBar(byId('ScrollBar2'), ScrollBar2Change);
 
     // The whole window shrinks to fit a smaller viewport; it never grows.
     function fitToViewport() {
-        const scale = Math.min(1, window.innerWidth / formWidth, window.innerHeight / formHeight);
+        const scale = Math.min(1, window.innerWidth / Form1.offsetWidth, window.innerHeight / Form1.offsetHeight);
         Form1.style.transform = scale < 1 ? `scale(${scale})` : '';
     }
 
@@ -44,73 +41,75 @@
 
     function showError(message) {
         // The box takes the pointer: a held arrow or thumb lets go.
-        ScrollBar1.endPress();
-        ScrollBar2.endPress();
+        for (const bar of bars) {
+            bar.endPress();
+        }
         ErrorBox.show(message);
     }
 
     // The pixels and the words for them: the description is the canvas's accessible
     // description, an attribute, never markup.
-    function repaintPlot() {
+    function repaintPlot(description) {
         const pixels = CoreBridge.plotPixels(Image1.width, Image1.height);
         if (pixels !== null) {
             plot.putImageData(pixels, 0, 0);
         }
-        Image1.setAttribute('aria-description', CoreBridge.plotDescription());
+        if (Image1.getAttribute('aria-description') !== description) {
+            Image1.setAttribute('aria-description', description);
+        }
     }
 
-    function receiveFields(numbers) {
-        for (const [n, edit] of edits) {
-            if (numbers.includes(n)) {
-                edit.value = CoreBridge.field(n);
+    // What the window shows after a handler. Only what differs is written, so that a
+    // field's caret and the page's layout stay as they are where nothing changed.
+    function show() {
+        const shown = CoreBridge.shown();
+        for (const [name, text] of Object.entries(shown.texts)) {
+            const edit = byId(name);
+            if (edit.value !== text) {
+                edit.value = text;
             }
         }
-    }
-
-    // A command on the plot: the core reads the fields and both boxes, the readouts come
-    // back on every exit (a failing uniform branch keeps the limb-darkened result), and
-    // the plot shows what was drawn, also when the box then reports an error.
-    function plotCommand(command) {
-        CoreBridge.setFields(edits.map(([n, edit]) => [n, edit.value]));
-        const message = command(CheckBox1.checked, CheckBox2.checked);
-        receiveFields([1, 2]);
-        repaintPlot();
-        if (message !== '') {
-            showError(message);
+        for (const [name, checked] of Object.entries(shown.checked)) {
+            const choice = byId(name);
+            if (choice.checked !== checked) {
+                choice.checked = checked;
+            }
+        }
+        for (const bar of bars) {
+            bar.show(shown.positions[bar.element.id]);
+        }
+        if (Panel8.hidden === shown.introVisible) {
+            Panel8.hidden = !shown.introVisible;
+        }
+        for (const [name, usable] of Object.entries(shown.usable)) {
+            const panel = byId(name);
+            if (panel.inert === usable) {
+                panel.inert = !usable;
+            }
+        }
+        repaintPlot(shown.description);
+        if (shown.focus !== '') {
+            byId(shown.focus).focus();
+        }
+        if (shown.errorBox !== '') {
+            showError(shown.errorBox);
         }
     }
 
-    function Button1Click() {
-        plotCommand((limbDarkened, uniform) => CoreBridge.button1Click(limbDarkened, uniform));
-    }
-
-    function Button4Click() {
-        CoreBridge.button4Click();
-        repaintPlot();
-    }
-
-    function ScrollBar1Change(position) {
-        plotCommand((limbDarkened, uniform) => CoreBridge.scrollBar1Change(position, limbDarkened, uniform));
-    }
-
-    function ScrollBar2Change(position) {
-        plotCommand((limbDarkened, uniform) => CoreBridge.scrollBar2Change(position, limbDarkened, uniform));
-    }
-
-    // RadioButton1Click … RadioButton6Click: the change event comes only when a button
-    // becomes checked, by mouse or arrow keys, never for the one checked already.
-    function RadioButtonClick(row) {
-        const message = CoreBridge.radioButtonClick(row);
-        receiveFields([1, 2, 3, 4, 5, 6]);
-        if (message !== '') {
-            showError(message);
-        }
+    function run(handler) {
+        handler();
+        show();
     }
 
     // The plot as a PNG. An empty plot area empties the clipboard as far as a page can:
     // an empty text takes the place of what was there, and nothing is pasted from it.
     function Button6Click() {
-        const refused = () => showError(CoreBridge.clipboardMessage());
+        const action = CoreBridge.button6Click();
+        show();
+        if (action === 'none') {
+            return;
+        }
+        const refused = () => run(() => CoreBridge.clipboardRefused());
         const clipboard = navigator.clipboard;
         if (clipboard === undefined || typeof clipboard.write !== 'function'
             || typeof clipboard.writeText !== 'function' || typeof ClipboardItem === 'undefined') {
@@ -119,7 +118,7 @@
         }
         // Called within the click, which is what gives the page the right to write.
         let written;
-        if (CoreBridge.plotEmpty()) {
+        if (action === 'empty') {
             written = clipboard.writeText('');
         } else {
             const png = new Promise((resolve, reject) => {
@@ -130,41 +129,23 @@
         written.catch(refused);
     }
 
-    function showIntro(visible) {
-        Panel8.hidden = !visible;
-        // Only "zur Simulation" can be used while the intro page covers the rest.
-        for (const panel of simulation) {
-            panel.inert = visible;
-        }
-    }
-
-    function Button5Click() {
-        showIntro(true);
-        Button7.focus();
-    }
-
-    // The focus moves on to the next stop, the planets, at the checked one.
-    function Button7Click() {
-        const focusOnIntro = Panel8.contains(document.activeElement);
-        showIntro(false);
-        if (focusOnIntro) {
-            document.querySelector('input[name="planet"]:checked').focus();
-        }
-    }
-
     // A page may close only a window that a script opened. Where the browser keeps the tab,
     // the program ends all the same: the window goes, and a note says how to start again.
     function Button2Click() {
-        window.close();
-        Form1.hidden = true;
-        byId('Ended').hidden = false;
-        byId('Restart').focus();
+        const closes = CoreBridge.button2Click();
+        show();
+        if (closes) {
+            window.close();
+            Form1.hidden = true;
+            byId('Ended').hidden = false;
+            byId('Restart').focus();
+        }
     }
 
     // The arrow keys move through the planets in their order on screen and stop at either
     // end, as on the desktop, where the browser would wrap around.
     function keepPlanetsFromWrapping(event) {
-        const planets = [...document.querySelectorAll('input[name="planet"]')];
+        const planets = [...event.currentTarget.querySelectorAll('input[type="radio"]')];
         const at = planets.indexOf(event.target);
         const back = event.key === 'ArrowUp' || event.key === 'ArrowLeft';
         const on = event.key === 'ArrowDown' || event.key === 'ArrowRight';
@@ -173,44 +154,52 @@
         }
     }
 
-    function FormCreate() {
-        const planets = CoreBridge.planets();
-        for (const planet of planets) {
-            const button = byId(planet.button);
-            button.labels[0].textContent = planet.caption;
-            button.addEventListener('change', () => {
-                if (button.checked) {
-                    RadioButtonClick(planet.row);
-                }
-            });
+    function wire() {
+        for (const edit of edits.filter((e) => !e.readOnly)) {
+            edit.addEventListener('input', () => CoreBridge.type(edit.id, edit.value));
         }
-        byId('Panel2').addEventListener('keydown', keepPlanetsFromWrapping);
-        CoreBridge.formCreate(localeSeparator(), ScrollBar1.value, ScrollBar2.value);
-        receiveFields([3, 4, 5, 6]);
-        repaintPlot();
-        byId('Button1').addEventListener('click', Button1Click);
-        byId('Button2').addEventListener('click', Button2Click);
-        byId('Button4').addEventListener('click', Button4Click);
-        byId('Button5').addEventListener('click', Button5Click);
-        byId('Button6').addEventListener('click', Button6Click);
-        Button7.addEventListener('click', Button7Click);
+        for (const choice of choices) {
+            if (choice.type === 'checkbox') {
+                choice.addEventListener('change', () => CoreBridge.tick(choice.id, choice.checked));
+            } else {
+                // RadioButtonNClick: the change event comes only when a button becomes
+                // checked, by mouse or arrow keys, never for the one checked already.
+                choice.addEventListener('change', () => {
+                    if (choice.checked) {
+                        run(() => CoreBridge.click(choice.id));
+                    }
+                });
+            }
+        }
+        for (const group of Form1.querySelectorAll('[role="radiogroup"]')) {
+            group.addEventListener('keydown', keepPlanetsFromWrapping);
+        }
+        const answered = { Button2: Button2Click, Button6: Button6Click };
+        for (const button of buttons) {
+            button.addEventListener('click', answered[button.id] ?? (() => run(() => CoreBridge.click(button.id))));
+        }
         byId('Restart').addEventListener('click', () => window.location.reload());
-        Button7.disabled = false;
-        if (document.activeElement === document.body) {
-            Button7.focus();
+    }
+
+    function FormCreate() {
+        CoreBridge.formCreate(localeSeparator());
+        wire();
+        for (const button of buttons) {
+            button.disabled = false;
         }
+        show();
         document.documentElement.dataset.core = 'ready';
+    }
+
+    // Where the browser runs no WebAssembly the intro page stays readable, and says why
+    // the simulation does not open.
+    function coreMissing() {
+        Panel8.inert = false;
+        ErrorBox.show('Die Simulation kann in diesem Browser nicht starten: WebAssembly ist nicht verfügbar.');
     }
 
     fitToViewport();
     window.addEventListener('resize', fitToViewport);
-    showIntro(true);
-    // Where the browser runs no WebAssembly the intro page stays readable, and says why
-    // the simulation does not open.
-    function coreMissing() {
-        ErrorBox.show('Die Simulation kann in diesem Browser nicht starten: WebAssembly ist nicht verfügbar.');
-    }
-
     // The core is instantiated only after the intro page is on the screen: a task after the
     // next frame. A hidden page draws no frames, and a busy one may draw late; the module
     // then loads at once or after a moment.

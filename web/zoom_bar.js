@@ -1,25 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-// A horizontal zoom bar as the desktop has it: 161 × 12 pixels, an arrow button at each
-// end, the groove, and a thumb of fixed length (the bars have no page size). Arrows and
+// A horizontal zoom bar as the desktop has it: an arrow button at each end, the groove,
+// and a thumb of fixed length (the bars have no page size). Arrows and
 // clicks on the groove step by 1 (the page step is 1 too) and repeat while held; the thumb
 // follows a mouse, pen or finger, and a middle click puts it under the pointer;
 // Left/Down/PageDown step −1, Right/Up/PageUp +1, Home and End go to the ends, and each
 // notch of the wheel steps by 1, up raising the value. Every change of the position
-// calls onChange once, with the new position.
+// calls onChange once, with the new position; show() puts the thumb where the window says
+// without calling it.
 
 class ZoomBar {
     // Where the thumb may lie, in the bar's own pixels: from the sub arrow's edge to the
-    // add arrow's, and the thumb's length.
+    // add arrow's (as far from the bar's end), and the thumb's length.
     static grooveStart = 13;
-    static grooveEnd = 148;
     static thumbLength = 28;
     static repeatDelay = 500;
     static repeatInterval = 50;
 
     constructor(element, onChange) {
         this.element = element;
+        this.grooveEnd = element.offsetWidth - ZoomBar.grooveStart;
         this.thumb = element.querySelector('.thumb');
         this.minimum = Number(element.getAttribute('aria-valuemin'));
         this.maximum = Number(element.getAttribute('aria-valuemax'));
@@ -38,8 +39,8 @@ class ZoomBar {
         element.addEventListener('wheel', (event) => this.wheel(event), { passive: false });
     }
 
-    static get span() {
-        return ZoomBar.grooveEnd - ZoomBar.grooveStart - ZoomBar.thumbLength;
+    get span() {
+        return this.grooveEnd - ZoomBar.grooveStart - ZoomBar.thumbLength;
     }
 
     setValue(value) {
@@ -47,10 +48,17 @@ class ZoomBar {
         if (bounded === this.value) {
             return;
         }
-        this.value = bounded;
-        this.element.setAttribute('aria-valuenow', String(bounded));
-        this.placeThumb();
+        this.show(bounded);
         this.onChange(bounded);
+    }
+
+    show(value) {
+        if (value === this.value) {
+            return;
+        }
+        this.value = value;
+        this.element.setAttribute('aria-valuenow', String(value));
+        this.placeThumb();
     }
 
     // Ends a press on an arrow, the groove or the thumb as if the button went up: the
@@ -69,7 +77,7 @@ class ZoomBar {
     // Rounded as the desktop's style rounds, so the thumb lies on the same pixel.
     thumbOffset() {
         const range = this.maximum - this.minimum;
-        const span = ZoomBar.span;
+        const span = this.span;
         const p = this.value - this.minimum;
         if (range > span) {
             return Math.floor((2 * p * span + range) / (2 * range));
@@ -81,7 +89,7 @@ class ZoomBar {
 
     valueAtOffset(offset) {
         const range = this.maximum - this.minimum;
-        const span = ZoomBar.span;
+        const span = this.span;
         if (offset <= 0) {
             return this.minimum;
         }
@@ -143,7 +151,7 @@ class ZoomBar {
             return;
         }
         const x = this.pixelAt(event);
-        const onArrow = x < ZoomBar.grooveStart || x >= ZoomBar.grooveEnd;
+        const onArrow = x < ZoomBar.grooveStart || x >= this.grooveEnd;
         if (event.button === 1 && onArrow) {
             return;
         }
@@ -172,8 +180,8 @@ class ZoomBar {
         const press = this.press;
         const x = press.x;
         const stillOn = press.onArrow
-            ? (press.step < 0 ? x < ZoomBar.grooveStart : x >= ZoomBar.grooveEnd)
-            : !(x < ZoomBar.grooveStart || x >= ZoomBar.grooveEnd) && this.partAt(x) === press.step;
+            ? (press.step < 0 ? x < ZoomBar.grooveStart : x >= this.grooveEnd)
+            : !(x < ZoomBar.grooveStart || x >= this.grooveEnd) && this.partAt(x) === press.step;
         if (stillOn) {
             this.setValue(this.value + press.step);
         }

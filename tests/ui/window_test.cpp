@@ -314,6 +314,23 @@ TEST_F(WindowTest, ClipboardTakesThePictureOrIsEmptied)
     EXPECT_EQ(window.ErrorBoxText(), "Zwischenablage kann nicht geöffnet werden.");
 }
 
+// A face shows the box after every handler, so one that does nothing (the planet
+// checked already, a control under the intro page) must not bring back the last box.
+TEST_F(WindowTest, AHandlerThatDoesNothingLeavesNoOldErrorBox)
+{
+    window.Type("Edit5", "abc");
+    window.Button1Click();
+    ASSERT_EQ(window.ErrorBoxText(), "'abc' ist kein gültiger Gleitkommawert.");
+    window.RadioButton2Click();
+    EXPECT_EQ(window.ErrorBoxText(), "");
+
+    window.Button1Click();
+    window.Button5Click();
+    window.Button1Click();
+    EXPECT_EQ(window.ErrorBoxText(), "");
+    EXPECT_EQ(window.FocusTarget(), "");
+}
+
 TEST_F(WindowTest, EndeClosesTheWindow)
 {
     EXPECT_EQ(window.Button2Click(), WindowAction::Close);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-// What the desktop window shows after a user's actions, from the desktop's own core, for
-// the browser tests to compare with the web edition.
+// What the core's window shows after a user's actions, driven natively, for the browser
+// tests to compare with the web edition; and the layout table they check the page with.
 //
 //   desktop_reference play <separator>
 //       reads actions (tests/web/reference/action_script.h) from standard input and,
@@ -13,7 +13,10 @@
 //       boxes shown since the last "show".
 //   desktop_reference random <separator> <seed> <count>
 //       writes `count` seeded random cases as actions.
+//   desktop_reference layout
+//       writes the layout table as JSON (ui/layout_json.h), as the page's build reads it.
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <iostream>
@@ -21,32 +24,15 @@
 #include <string_view>
 
 #include "tests/web/reference/action_script.h"
-#include "tests/web/reference/desktop_state.h"
 #include "tests/web/reference/random_cases.h"
+#include "tests/web/reference/window_player.h"
+#include "ui/json.h"
+#include "ui/layout_json.h"
 
 namespace {
 
 using namespace lumidip;
 using namespace lumidip::web;
-
-std::string Json(std::string_view text)
-{
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            static constexpr char Hex[] = "0123456789abcdef";
-            quoted += "\\u00";
-            quoted += Hex[static_cast<unsigned char>(c) >> 4];
-            quoted += Hex[c & 0xF];
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + '"';
-}
 
 std::string Base64(const std::string& bytes)
 {
@@ -84,24 +70,27 @@ std::string NonWhitePixels(PlotSurface& surface)
     return bytes;
 }
 
-void Show(DesktopState& state, const std::string& label)
+void Show(WindowPlayer& player, const std::string& label)
 {
-    const CommandFields& fields = state.Fields();
-    std::cout << "{\"label\":" << Json(label) << ",\"Edit1\":" << Json(fields.LimbDarkenedLoss)
-              << ",\"Edit2\":" << Json(fields.UniformLoss) << ",\"Edit3\":" << Json(fields.U1)
-              << ",\"Edit4\":" << Json(fields.U2) << ",\"Edit5\":" << Json(fields.Ratio)
-              << ",\"Edit6\":" << Json(fields.Impact) << ",\"planet\":" << Json(state.Planet().RadioButton)
-              << ",\"CheckBox1\":" << (fields.LimbDarkened ? "true" : "false")
-              << ",\"CheckBox2\":" << (fields.Uniform ? "true" : "false") << ",\"ScrollBar1\":" << state.YPosition()
-              << ",\"ScrollBar2\":" << state.XPosition() << ",\"empty\":" << (state.Surface().Empty() ? "true" : "false")
-              << ",\"pixels\":\"" << Base64(NonWhitePixels(state.Surface())) << "\",\"messages\":[";
+    Window& window = player.Form();
+    std::cout << "{\"label\":" << JsonQuoted(label);
+    for (const char* edit : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}) {
+        std::cout << ",\"" << edit << "\":" << JsonQuoted(window.Text(edit));
+    }
+    std::cout << ",\"planet\":" << JsonQuoted(player.Planet())
+              << ",\"CheckBox1\":" << (window.Checked("CheckBox1") ? "true" : "false")
+              << ",\"CheckBox2\":" << (window.Checked("CheckBox2") ? "true" : "false")
+              << ",\"ScrollBar1\":" << window.Position("ScrollBar1")
+              << ",\"ScrollBar2\":" << window.Position("ScrollBar2")
+              << ",\"empty\":" << (window.Surface().Empty() ? "true" : "false") << ",\"pixels\":\""
+              << Base64(NonWhitePixels(window.Surface())) << "\",\"messages\":[";
     const char* comma = "";
-    for (const std::string& message : state.Messages()) {
-        std::cout << comma << Json(message);
+    for (const std::string& message : player.Messages()) {
+        std::cout << comma << JsonQuoted(message);
         comma = ",";
     }
     std::cout << "]}\n";
-    state.ForgetMessages();
+    player.ForgetMessages();
 }
 
 // The first character of a UTF-8 argument.
@@ -118,16 +107,16 @@ char32_t Separator(std::string_view text)
 
 int Play(char32_t separator)
 {
-    DesktopState state(separator);
+    WindowPlayer player(separator);
     std::string line;
     while (std::getline(std::cin, line)) {
         if (line.empty()) {
             continue;
         }
         const Action action = ParseAction(line);
-        state.Play(action);
+        player.Play(action);
         if (action.Verb == "show") {
-            Show(state, action.Arguments.empty() ? std::string() : action.Arguments.front());
+            Show(player, action.Arguments.empty() ? std::string() : action.Arguments.front());
         }
     }
     return 0;
@@ -153,11 +142,16 @@ int main(int argc, char* argv[])
         if (mode == "random" && argc == 5) {
             return Random(Separator(argv[2]), std::stoull(argv[3]), std::stoi(argv[4]));
         }
+        if (mode == "layout" && argc == 2) {
+            std::cout << layout::LayoutJson();
+            return 0;
+        }
     } catch (const std::exception& error) {
         std::cerr << "desktop_reference: " << error.what() << '\n';
         return 1;
     }
     std::cerr << "usage: desktop_reference play <separator> < actions\n"
-                 "       desktop_reference random <separator> <seed> <count>\n";
+                 "       desktop_reference random <separator> <seed> <count>\n"
+                 "       desktop_reference layout\n";
     return 2;
 }

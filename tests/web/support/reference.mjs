@@ -34,3 +34,8 @@ export function desktopShows(actions, separator) {
 export function randomActions(separator, seed, count) {
     return parseActions(run(['random', separator, String(seed), String(count)]));
 }
+
+// The layout table, as the page's build reads it (ui/layout_json.h).
+export function layoutTable() {
+    return JSON.parse(run(['layout']));
+}

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+#include "ui/layout_json.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "ui/json.h"
+
+namespace lumidip {
+namespace {
+
+TEST(JsonQuoted, EscapesWhatJsonMustAndKeepsTheRest)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", R"("")"},
+        {R"(say "hi")", R"("say \"hi\"")"},
+        {R"(C:\temp)", R"("C:\\temp")"},
+        {"a\tb\n", R"("a\u0009b\u000a")"},
+        {std::string_view("\0\x1f", 2), R"("\u0000\u001f")"},
+        // DEL and everything from 0x80 up pass as they are.
+        {"\x7f ü €", "\"\x7f ü €\""},
+        {"<b>0,1</b>", R"("<b>0,1</b>")"},
+    };
+    for (const auto& [text, quoted] : cases) {
+        EXPECT_EQ(JsonQuoted(text), quoted);
+    }
+}
+
+// The header's examples, line for line: what the page's build reads.
+TEST(LayoutJson, WritesEachControlOnOneLine)
+{
+    const std::string json = layout::LayoutJson();
+    for (const std::string_view line : {
+             R"({"name":"Label8","kind":"Label","parent":"Panel3",)"
+             R"("rect":{"left":22,"top":17,"width":51,"height":16},"caption":"y-zoom",)"
+             R"("font":{"pixels":13,"bold":true},"textColour":[255,255,255],"background":null,)"
+             R"("tabOrder":null,"accessibleName":"","labelFor":"ScrollBar1","raisedBevel":false,)"
+             R"("checked":false,"range":null},)",
+             R"({"name":"ScrollBar1","kind":"ScrollBar","parent":"Panel3",)"
+             R"("rect":{"left":24,"top":37,"width":161,"height":12},"caption":"",)"
+             R"("font":{"pixels":13,"bold":true},"textColour":[0,0,0],"background":null,)"
+             R"("tabOrder":3,"accessibleName":"","labelFor":"","raisedBevel":false,)"
+             R"("checked":false,"range":{"minimum":20,"maximum":300,"position":60}},)",
+             R"({"name":"Edit1","kind":"ResultEdit","parent":"Panel5",)"
+             R"("rect":{"left":227,"top":85,"width":62,"height":22},"caption":"",)"
+             R"("font":{"pixels":13,"bold":true},"textColour":[0,0,0],"background":[255,255,255],)"
+             R"("tabOrder":1,"accessibleName":"Helligkeitsverlust mit Randverdunkelung","labelFor":"",)"
+             R"("raisedBevel":false,"checked":false,"range":null},)",
+         }) {
+        EXPECT_NE(json.find("\n" + std::string(line) + "\n"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(json.starts_with(R"({"fontFamilies":["MS Sans Serif","Liberation Sans"],)" "\n"));
+    EXPECT_NE(json.find("\n\"tabChain\":[\"RadioButton1\",\"RadioButton2\","), std::string::npos);
+    EXPECT_TRUE(json.ends_with("\"range\":null}\n]}\n"));
+}
+
+}  // namespace
+}  // namespace lumidip

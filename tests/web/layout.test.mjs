@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+// The page against the core's layout table (desktop_reference layout): every control
+// under its designer name, in its box, with its caption, colours, font and accessible
+// name, and the Tab key's order; nothing under the intro page can be reached while it
+// shows; and a field's text that looks like markup shows in the error box as typed.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { launch, openPage, withSimulation } from './support/browser.mjs';
+import { layoutTable } from './support/reference.mjs';
+import { controls, dialogs, dismissDialogs, focused, picture, ready } from './support/window.mjs';
+
+const layout = layoutTable();
+const byName = Object.fromEntries(layout.controls.map((control) => [control.name, control]));
+const intro = 'Panel8';
+const onIntro = (control) => control.name === intro || control.parent === intro;
+const under = layout.controls.filter((control) => control.kind !== 'Form' && !onIntro(control));
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+// Runs in the page: each control's box within its parent's, and how it shows its text.
+function measure(names) {
+    const element = (name) => document.getElementById(name);
+    return Object.fromEntries(names.filter((name) => element(name) !== null).map((name) => {
+        const node = element(name);
+        const parent = node.parentElement.closest('[id]');
+        const box = node.getBoundingClientRect();
+        const origin = name === 'Form1' ? { left: 0, top: 0 } : parent.getBoundingClientRect();
+        // A radio button's or a check box's caption is its label's text.
+        const textNode = node.labels?.[0]?.classList.contains('caption') ? node.labels[0] : node;
+        const style = getComputedStyle(textNode);
+        return [name, {
+            parent: name === 'Form1' ? '' : parent.id,
+            rect: { left: box.left - origin.left, top: box.top - origin.top, width: box.width, height: box.height },
+            caption: name === 'Form1' ? document.title : textNode.textContent,
+            colour: style.color,
+            background: getComputedStyle(node).backgroundColor,
+            font: `${style.fontSize} ${style.fontWeight}`,
+        }];
+    }));
+}
+
+const rgb = ([red, green, blue]) => `rgb(${red}, ${green}, ${blue})`;
+const textKinds = ['Form', 'Label', 'Button', 'RadioButton', 'CheckBox', 'Edit', 'ResultEdit'];
+const captioned = ['Form', 'Label', 'Button', 'RadioButton', 'CheckBox'];
+
+test('every control lies in its box with its caption, colours and font', async () => {
+    const { context, page } = await openPage(browser);
+    try {
+        await ready(page);
+        const shown = await page.evaluate(measure, layout.controls.map((control) => control.name));
+        const found = [];
+        for (const control of layout.controls) {
+            const on = shown[control.name];
+            if (on === undefined) {
+                found.push(`${control.name} is missing`);
+                continue;
+            }
+            const { rect } = control;
+            const off = ['left', 'top', 'width', 'height'].filter((side) => Math.abs(on.rect[side] - rect[side]) > 1);
+            if (on.parent !== control.parent || off.length > 0) {
+                found.push(`${control.name} in ${on.parent} at ${JSON.stringify(on.rect)}, not in ${control.parent} at ${JSON.stringify(rect)}`);
+            }
+            if (captioned.includes(control.kind) && on.caption !== control.caption) {
+                found.push(`${control.name} says "${on.caption}", not "${control.caption}"`);
+            }
+            if (textKinds.includes(control.kind)) {
+                const font = `${control.font.pixels}px ${control.font.bold ? 700 : 400}`;
+                if (on.colour !== rgb(control.textColour) || on.font !== font) {
+                    found.push(`${control.name} writes in ${on.colour} ${on.font}, not ${rgb(control.textColour)} ${font}`);
+                }
+            }
+            if (control.background !== null && control.kind !== 'Form' && on.background !== rgb(control.background)) {
+                found.push(`${control.name} lies on ${on.background}, not ${rgb(control.background)}`);
+            }
+        }
+        assert.deepEqual(found, []);
+    } finally {
+        await context.close();
+    }
+});
+
+// What a screen reader gets as each control's name: its own, or its label's, or its
+// caption.
+function expectedName(control) {
+    if (control.accessibleName !== '') {
+        return control.accessibleName;
+    }
+    const label = layout.controls.find((other) => other.labelFor === control.name);
+    if (label !== undefined) {
+        return label.caption;
+    }
+    return ['Button', 'RadioButton', 'CheckBox'].includes(control.kind) ? control.caption : null;
+}
+
+// Chromium's accessible names of the controls, by name; an inert control has none.
+async function accessibleNames(page, names) {
+    const session = await page.context().newCDPSession(page);
+    try {
+        const { root } = await session.send('DOM.getDocument');
+        const found = {};
+        for (const name of names) {
+            const { nodeId } = await session.send('DOM.querySelector', { nodeId: root.nodeId, selector: `#${name}` });
+            const { nodes } = await session.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
+            found[name] = nodes[0]?.ignored ? undefined : nodes[0]?.name?.value;
+        }
+        return found;
+    } finally {
+        await session.detach();
+    }
+}
+
+test('every control has the accessible name of the table', async () => {
+    const named = layout.controls.filter((control) => expectedName(control) !== null);
+    const { context, page } = await openPage(browser);
+    try {
+        await ready(page);
+        const names = await accessibleNames(page, named.filter(onIntro).map((control) => control.name));
+        await page.click('#Button7');
+        Object.assign(names, await accessibleNames(page, named.filter((control) => !onIntro(control)).map((control) => control.name)));
+        const found = named.filter((control) => names[control.name] !== expectedName(control))
+            .map((control) => `${control.name}: ${JSON.stringify(names[control.name])}, not ${JSON.stringify(expectedName(control))}`);
+        assert.deepEqual(found, []);
+    } finally {
+        await context.close();
+    }
+});
+
+// The stops of the table's tab chain once the intro page has gone; the radio buttons
+// are one stop, at the checked one.
+const stops = layout.tabChain.map((name) => byName[name])
+    .filter((control) => !onIntro(control) && (control.kind !== 'RadioButton' || control.checked))
+    .map((control) => control.name);
+
+test('Tab visits the table\'s tab chain in its order after the intro page', async () => {
+    const { context, page } = await openPage(browser);
+    try {
+        await ready(page);
+        await page.keyboard.press('Enter');
+        const visited = [await focused(page)];
+        for (let i = 1; i < stops.length; ++i) {
+            await page.keyboard.press('Tab');
+            visited.push(await focused(page));
+        }
+        assert.deepEqual(visited, stops);
+    } finally {
+        await context.close();
+    }
+});
+
+// Tab, arrows, digits, Space and clicks where the controls lie under the intro page.
+async function assertIntroHoldsEverything(page) {
+    const before = { ...await controls(page), ...await picture(page) };
+    const reached = new Set();
+    for (let i = 0; i < 2 * stops.length; ++i) {
+        await page.keyboard.press('Tab');
+        reached.add(await focused(page));
+        if (await focused(page) !== 'Button7') {
+            // Keys that would change a hidden field, bar or box.
+            for (const key of ['ArrowRight', 'ArrowDown', '7', 'Space']) {
+                await page.keyboard.press(key);
+            }
+        }
+    }
+    // The focus may pass to the browser's own controls past the page's last stop.
+    reached.delete('');
+    assert.deepEqual([...reached], ['Button7']);
+
+    const covered = await page.evaluate((names) => names.map((name) => {
+        const box = document.getElementById(name).getBoundingClientRect();
+        const x = box.x + box.width / 2;
+        const y = box.y + box.height / 2;
+        const top = document.elementFromPoint(x, y);
+        return { name, x, y, onTop: top?.closest('#Panel8') === null, onButton7: top?.closest('#Button7') !== null };
+    }), under.map((control) => control.name));
+    assert.deepEqual(covered.filter(({ onTop }) => onTop).map(({ name }) => name), [], 'controls above the intro page');
+    for (const { x, y } of covered.filter(({ onButton7 }) => !onButton7)) {
+        await page.mouse.click(x, y);
+    }
+    assert.equal(await page.isVisible(`#${intro}`), true);
+    assert.deepEqual(await dialogs(page), []);
+    assert.deepEqual({ ...await controls(page), ...await picture(page) }, before);
+}
+
+test('nothing under the intro page can be reached or clicked at start-up', async () => {
+    const { context, page, errors } = await openPage(browser);
+    try {
+        await ready(page);
+        await assertIntroHoldsEverything(page);
+        assert.deepEqual(errors, []);
+    } finally {
+        await context.close();
+    }
+});
+
+test('nothing under the intro page can be reached or clicked after Info', async () => {
+    await withSimulation(browser, {}, async (page) => {
+        await page.click('#CheckBox2');
+        await page.click('#Button1');
+        await page.click('#Button5');
+        assert.equal(await focused(page), 'Button7');
+        await assertIntroHoldsEverything(page);
+        // Left again by its button, the intro page gives the focus to the checked planet.
+        while (await focused(page) !== 'Button7') {
+            await page.keyboard.press('Tab');
+        }
+        await page.keyboard.press('Enter');
+        assert.equal(await focused(page), 'RadioButton2');
+    });
+});
+
+test('a field text that looks like markup shows verbatim in the error box', async () => {
+    await withSimulation(browser, {}, async (page) => {
+        await page.fill('#Edit3', '<b>0,1</b>');
+        await page.click('#Button1');
+        const [box] = await dialogs(page);
+        assert.equal(box?.message, "'<b>0,1</b>' ist kein gültiger Gleitkommawert.");
+        assert.equal(await page.locator('#ErrorBox b').count(), 0);
+        assert.deepEqual(await dismissDialogs(page), ["'<b>0,1</b>' ist kein gültiger Gleitkommawert."]);
+    });
+});

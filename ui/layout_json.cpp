@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+#include "ui/layout_json.h"
+
+#include <string_view>
+
+#include "ui/json.h"
+#include "ui/layout.h"
+
+namespace lumidip::layout {
+namespace {
+
+std::string_view KindName(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Form:
+        return "Form";
+    case ControlKind::Panel:
+        return "Panel";
+    case ControlKind::Label:
+        return "Label";
+    case ControlKind::RadioButton:
+        return "RadioButton";
+    case ControlKind::CheckBox:
+        return "CheckBox";
+    case ControlKind::Edit:
+        return "Edit";
+    case ControlKind::ResultEdit:
+        return "ResultEdit";
+    case ControlKind::Button:
+        return "Button";
+    case ControlKind::ScrollBar:
+        return "ScrollBar";
+    case ControlKind::Image:
+        return "Image";
+    case ControlKind::Rule:
+        return "Rule";
+    }
+    return "";
+}
+
+std::string Bool(bool value)
+{
+    return value ? "true" : "false";
+}
+
+std::string Colour(Rgb colour)
+{
+    return "[" + std::to_string(colour.Red) + "," + std::to_string(colour.Green) + "," +
+           std::to_string(colour.Blue) + "]";
+}
+
+std::string ControlJson(const Control& control)
+{
+    const Rect& r = control.Bounds;
+    std::string json = "{\"name\":" + JsonQuoted(control.Name) + ",\"kind\":" + JsonQuoted(KindName(control.Kind)) +
+                       ",\"parent\":" + JsonQuoted(control.Parent) + ",\"rect\":{\"left\":" + std::to_string(r.Left) +
+                       ",\"top\":" + std::to_string(r.Top) + ",\"width\":" + std::to_string(r.Width) +
+                       ",\"height\":" + std::to_string(r.Height) + "},\"caption\":" + JsonQuoted(control.Caption) +
+                       ",\"font\":{\"pixels\":" + std::to_string(control.Font.Pixels) +
+                       ",\"bold\":" + Bool(control.Font.Bold) + "},\"textColour\":" + Colour(control.TextColour) +
+                       ",\"background\":" + (control.Background ? Colour(*control.Background) : "null") +
+                       ",\"tabOrder\":" + (control.TabOrder ? std::to_string(*control.TabOrder) : "null") +
+                       ",\"accessibleName\":" + JsonQuoted(AccessibleName(control)) +
+                       ",\"labelFor\":" + JsonQuoted(control.LabelFor) +
+                       ",\"raisedBevel\":" + Bool(control.RaisedBevel) + ",\"checked\":" + Bool(control.Checked) +
+                       ",\"range\":";
+    if (control.Kind == ControlKind::ScrollBar) {
+        json += "{\"minimum\":" + std::to_string(control.Range.Minimum) +
+                ",\"maximum\":" + std::to_string(control.Range.Maximum) +
+                ",\"position\":" + std::to_string(control.Range.Position) + "}";
+    } else {
+        json += "null";
+    }
+    return json + "}";
+}
+
+template <typename Names>
+std::string NameList(const Names& names)
+{
+    std::string json = "[";
+    for (const std::string_view name : names) {
+        json += (json.size() > 1 ? "," : "") + JsonQuoted(name);
+    }
+    return json + "]";
+}
+
+}  // namespace
+
+std::string LayoutJson()
+{
+    std::string json = "{\"fontFamilies\":" + NameList(FontFamilies) + ",\n\"tabChain\":" + NameList(TabChain()) +
+                       ",\n\"controls\":[";
+    const char* separator = "\n";
+    for (const Control& control : Controls()) {
+        json += separator + ControlJson(control);
+        separator = ",\n";
+    }
+    return json + "\n]}\n";
+}
+
+}  // namespace lumidip::layout

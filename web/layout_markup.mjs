@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+// The window's controls as the page's markup and style, written from the layout table
+// (ui/layout_json.h) while the page is built: ids are the designer names, each kind
+// becomes the element a browser offers for it, and every box, colour and font comes from
+// the table. How a kind of control looks is page.css's.
+
+// A label whose control is one of these is a <label for>; the bars are named by
+// aria-labelledby instead.
+const fieldKinds = new Set(['Edit', 'ResultEdit']);
+// Where a radio button's or a check box's caption starts, beside the drawn indicator, is
+// page.css's (.radio + .caption, .checkbox + .caption).
+const choiceKinds = new Set(['RadioButton', 'CheckBox']);
+const textKinds = new Set(['Label', 'Button', 'Edit', 'ResultEdit', ...choiceKinds]);
+// The bars zoom the plot.
+const plot = 'Image1';
+
+const escaped = (text) => String(text).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
+
+function attributes(pairs) {
+    return Object.entries(pairs)
+        .filter(([, value]) => value !== undefined && value !== false && value !== '')
+        .map(([name, value]) => (value === true ? ` ${name}` : ` ${name}="${escaped(value)}"`))
+        .join('');
+}
+
+function fail(message) {
+    throw new Error(`layout: ${message}`);
+}
+
+// The children in the order the Tab key visits them, so that the markup's order is the
+// focus order; the controls that take no focus keep their places among them. Radio
+// buttons are one stop, at the checked one, and the arrow keys follow their order in the
+// markup: they stay in the table's order, which is the one on screen.
+function inFocusOrder(children) {
+    const ordered = (child) => child.tabOrder !== null && child.kind !== 'RadioButton';
+    const stops = children.filter(ordered).sort((a, b) => a.tabOrder - b.tabOrder);
+    return children.map((child) => (ordered(child) ? stops.shift() : child));
+}
+
+function childrenOf(layout, parent) {
+    return layout.controls.filter((control) => control.parent === parent);
+}
+
+function panelRole(layout, panel) {
+    return childrenOf(layout, panel.name).some((child) => child.kind === 'RadioButton') ? 'radiogroup' : 'group';
+}
+
+function element(layout, control, pictures) {
+    const { name, kind, caption } = control;
+    const label = control.accessibleName || undefined;
+    const inner = () => inFocusOrder(childrenOf(layout, name)).map((child) => element(layout, child, pictures)).join('\n');
+    switch (kind) {
+    case 'Form':
+        return `<div${attributes({ id: name, class: 'form' })}>\n${inner()}\n</div>`;
+    case 'Panel':
+        // Inert until the core has started and says which panels can be used.
+        return `<div${attributes({ id: name, class: control.raisedBevel ? 'panel raised' : 'panel',
+            role: panelRole(layout, control), 'aria-label': label, inert: true })}>\n${inner()}\n</div>`;
+    case 'Label': {
+        const target = layout.controls.find((other) => other.name === control.labelFor);
+        const tag = target !== undefined && fieldKinds.has(target.kind) ? 'label' : 'div';
+        return `<${tag}${attributes({ id: name, for: tag === 'label' ? target.name : undefined, class: 'label' })}>` +
+            `${escaped(caption)}</${tag}>`;
+    }
+    case 'RadioButton':
+    case 'CheckBox': {
+        const type = kind === 'RadioButton' ? 'radio' : 'checkbox';
+        return `<input${attributes({ type, name: kind === 'RadioButton' ? control.parent : undefined, id: name,
+            class: `choice ${type}`, checked: control.checked })}>` +
+            `<label${attributes({ for: name, class: 'caption' })}>${escaped(caption)}</label>`;
+    }
+    case 'Edit':
+        return `<input${attributes({ type: 'text', id: name, class: 'edit', spellcheck: 'false', autocomplete: 'off',
+            'aria-label': label })}>`;
+    case 'ResultEdit':
+        return `<input${attributes({ type: 'text', id: name, class: 'edit result', readonly: true, 'aria-label': label })}>`;
+    case 'Button':
+        // Disabled until the core has started: before, there is no window to press.
+        return `<button${attributes({ type: 'button', id: name, disabled: true, 'aria-label': label })}>` +
+            `${escaped(caption)}</button>`;
+    case 'ScrollBar': {
+        const namer = layout.controls.find((other) => other.labelFor === name);
+        const { minimum, maximum, position } = control.range;
+        return `<div${attributes({ id: name, class: 'zoom-bar', role: 'scrollbar', tabindex: '0',
+            'aria-orientation': 'horizontal', 'aria-controls': plot, 'aria-labelledby': namer?.name,
+            'aria-label': label, 'aria-valuemin': minimum, 'aria-valuemax': maximum, 'aria-valuenow': position })}>` +
+            '<div class="arrow sub"></div><div class="thumb"></div><div class="arrow add"></div></div>';
+    }
+    case 'Image':
+        // A picture the build brings is markup; any other is the canvas the page draws on.
+        if (name in pictures) {
+            return `<div${attributes({ id: name, class: 'picture', 'aria-label': label })}>${pictures[name]}</div>`;
+        }
+        return `<canvas${attributes({ id: name, class: 'plot', width: control.rect.width, height: control.rect.height,
+            role: 'img', 'aria-label': label })}></canvas>`;
+    case 'Rule':
+        return `<div${attributes({ id: name, class: 'rule', role: 'separator' })}></div>`;
+    default:
+        return fail(`${name} is of the unknown kind ${kind}`);
+    }
+}
+
+// The window's markup; `pictures` holds the markup of the images the build brings, by
+// name (the intro picture).
+export function controlsMarkup(layout, pictures) {
+    const [form, ...others] = layout.controls.filter((control) => control.parent === '');
+    if (form?.kind !== 'Form' || others.length > 0) {
+        fail('the table must hold exactly one window');
+    }
+    // The panels lie in the markup's order, the intro page last and on top: that must be
+    // their focus order too.
+    const panels = childrenOf(layout, form.name);
+    if (inFocusOrder(panels).some((panel, i) => panel !== panels[i])) {
+        fail('the panels\' tab order differs from their stacking order');
+    }
+    return element(layout, form, pictures);
+}
+
+const rgb = ([red, green, blue]) => `rgb(${red}, ${green}, ${blue})`;
+const font = ({ pixels, bold }) => `font-size: ${pixels}px; font-weight: ${bold ? 'bold' : 'normal'};`;
+const box = ({ left, top, width, height }) => `left: ${left}px; top: ${top}px; width: ${width}px; height: ${height}px;`;
+
+function controlStyle(control) {
+    const { name, kind, rect } = control;
+    const background = control.background === null ? '' : ` background-color: ${rgb(control.background)};`;
+    if (kind === 'Form') {
+        return `body { ${font(control.font)}${background} }\n#${name} { ${box(rect)} color: ${rgb(control.textColour)}; }`;
+    }
+    if (choiceKinds.has(kind)) {
+        // The input covers the whole control and draws the indicator; its caption shows the text.
+        return `#${name} { ${box(rect)} }\n` +
+            `#${name} + .caption { left: ${rect.left}px; top: ${rect.top}px; height: ${rect.height}px; ` +
+            `line-height: ${rect.height}px; color: ${rgb(control.textColour)}; ${font(control.font)} }`;
+    }
+    const text = textKinds.has(kind) ? ` ${font(control.font)}` : '';
+    // A label's line is as tall as its box, so its text sits in the middle.
+    const line = kind === 'Label' ? ` line-height: ${rect.height}px;` : '';
+    return `#${name} { ${box(rect)} color: ${rgb(control.textColour)};${background}${text}${line} }`;
+}
+
+// Every control's box, colours and font, and the window's font families.
+export function controlsStyle(layout) {
+    const families = layout.fontFamilies.map((family) => `"${family}"`).join(', ');
+    return [`:root { --window-fonts: ${families}; }`, ...layout.controls.map(controlStyle)].join('\n') + '\n';
+}

@@ -5,6 +5,7 @@
 // itself, and its policy blocks every kind of connection a script could open.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { statSync } from 'node:fs';
 import { launch, openPage, pagePath, pageUrl } from './support/browser.mjs';
 import { dismissDialogs, playAsUser, ready } from './support/window.mjs';
@@ -18,7 +19,7 @@ test('the page is one file of at most 1 MB', () => {
 });
 
 test('a whole session requests nothing but the page itself', async () => {
-    const { context, page, requests, errors } = await openPage(browser, { permissions: ['clipboard-read', 'clipboard-write'] });
+    const page = await openPage(browser, { permissions: ['clipboard-read', 'clipboard-write'] });
     try {
         await ready(page);
         await page.click('#Button7');
@@ -30,11 +31,11 @@ test('a whole session requests nothing but the page itself', async () => {
         await dismissDialogs(page);
         await page.click('#Button5');
         await page.click('#Button7');
-        await page.waitForTimeout(500);
-        assert.deepEqual(requests.filter((url) => url !== pageUrl && !url.startsWith('data:') && !url.startsWith('blob:')), []);
-        assert.deepEqual(errors, []);
+        await sleep(500);
+        assert.deepEqual((page.requests ?? []).filter((url) => url !== pageUrl && !url.startsWith('data:') && !url.startsWith('blob:')), []);
+        assert.deepEqual(await page.errors(), []);
     } finally {
-        await context.close();
+        await page.close();
     }
 });
 
@@ -87,7 +88,7 @@ async function tryToConnect() {
 }
 
 test('the Content-Security-Policy blocks every connection', async () => {
-    const { context, page } = await openPage(browser);
+    const page = await openPage(browser);
     try {
         const { blocked, succeeded, policy } = await page.evaluate(tryToConnect);
         assert.deepEqual(succeeded, []);
@@ -96,6 +97,6 @@ test('the Content-Security-Policy blocks every connection', async () => {
         assert.ok(blocked.filter((directive) => directive === 'connect-src').length >= 5, blocked.join(', '));
         assert.ok(blocked.includes('img-src'), blocked.join(', '));
     } finally {
-        await context.close();
+        await page.close();
     }
 });

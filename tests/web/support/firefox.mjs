@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+// Debian's Firefox ESR through puppeteer-core over WebDriver BiDi (playwright's own
+// Firefox protocol does not reach an ESR build). The keys and the pointer go in as
+// WebDriver input actions, as for WebKit.
+import { importInstalled } from './installed.mjs';
+import { keyValuesOf } from './webdriver.mjs';
+
+const { default: puppeteer } = await importInstalled('puppeteer-core');
+
+export const name = 'Firefox';
+export const lacks = {
+    accessibilityTree: 'WebDriver BiDi hands out no accessibility tree',
+};
+
+export async function launch() {
+    const browser = await puppeteer.launch({
+        browser: 'firefox',
+        executablePath: '/usr/bin/firefox-esr',
+        headless: true,
+        extraPrefsFirefox: {
+            // Firefox grants the asynchronous clipboard no permission a test could set:
+            // reading it asks the user through a paste button, which this switch of
+            // Firefox's own test suites skips.
+            'dom.events.testing.asyncClipboard': true,
+        },
+    });
+    return {
+        version: () => browser.version(),
+        async open(url, { locale, initScript, viewport }) {
+            const context = await browser.createBrowserContext();
+            const page = await context.newPage();
+            const requests = [];
+            const errors = [];
+            page.on('request', (request) => requests.push(request.url()));
+            page.on('pageerror', (error) => errors.push(String(error)));
+            await page.setViewport(viewport);
+            // navigator.language and Intl's default, as the browser's language setting.
+            await page.emulateLocale(locale);
+            if (initScript) {
+                await page.evaluateOnNewDocument(initScript);
+            }
+            await page.goto(url);
+            return {
+                requests,
+                errors: async () => errors,
+                evaluate: (source) => page.evaluate(source),
+                async pointer(steps) {
+                    for (const step of steps) {
+                        await (step.type === 'move' ? page.mouse.move(step.x, step.y) : page.mouse[step.type]());
+                    }
+                },
+                async press(key) {
+                    const values = keyValuesOf(key);
+                    for (const value of values) {
+                        await page.keyboard.down(value);
+                    }
+                    for (const value of values.reverse()) {
+                        await page.keyboard.up(value);
+                    }
+                },
+                type: (text) => page.keyboard.type(text),
+                async touch(points) {
+                    const finger = await page.touchscreen.touchStart(points[0].x, points[0].y);
+                    for (const point of points.slice(1)) {
+                        await finger.move(point.x, point.y);
+                    }
+                    await finger.end();
+                },
+                screenshot: () => page.screenshot(),
+                isClosed: async () => page.isClosed(),
+                close: () => context.close(),
+            };
+        },
+        close: () => browser.close(),
+    };
+}

@@ -7,10 +7,10 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { launch, withSimulation } from './support/browser.mjs';
+import { lacks, launch, withSimulation } from './support/browser.mjs';
 import { desktopShows } from './support/reference.mjs';
 import { comparePictures } from './support/pixels.mjs';
-import { controls, dialogs, dismissDialogs, fields, installHelpers, nextFrame, playAsUser } from './support/window.mjs';
+import { controls, dialogs, dismissDialogs, fields, installHelpers, nextFrame, playAsUser, requestsBeyondPage } from './support/window.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -59,7 +59,7 @@ test('a field text that looks like markup is shown as text and runs nothing', as
         assert.equal(await page.count('[role="alertdialog"] img, [role="alertdialog"] b'), 0);
         await dismissDialogs(page);
         assert.equal(await page.evaluate(() => window.ranFromField), undefined);
-        assert.deepEqual((page.requests ?? []).filter((url) => !url.startsWith('file:') && !url.startsWith('data:')), []);
+        assert.deepEqual(await requestsBeyondPage(page), []);
         assert.equal(await page.value('#Edit3'), text);
     });
 });
@@ -123,7 +123,7 @@ test('Clipboard after Löschen empties the clipboard', async () => {
 // holds the clipboard, and the page goes on.
 const refusals = [
     // A context without the clipboard permissions: Chromium itself refuses the write.
-    ['no permission is granted', undefined],
+    ['no permission is granted', undefined, lacks.clipboardPermission],
     ['the browser refuses the write', () => {
         navigator.clipboard.write = () => Promise.reject(new DOMException('refused', 'NotAllowedError'));
     }],
@@ -132,8 +132,8 @@ const refusals = [
     }],
 ];
 
-for (const [label, initScript] of refusals) {
-    test(`Clipboard when ${label}`, async () => {
+for (const [label, initScript, skip] of refusals) {
+    test(`Clipboard when ${label}`, { skip }, async () => {
         await withSimulation(browser, { initScript }, async (page) => {
             await page.click('#Button1');
             await page.click('#Button6');

@@ -2,23 +2,28 @@
 // Copyright (C) 2026 Lumidip-Team
 
 // Debian's Firefox ESR through puppeteer-core over WebDriver BiDi (playwright's own
-// Firefox protocol does not reach an ESR build). The keys and the pointer go in as
-// WebDriver input actions, as for WebKit.
+// Firefox protocol does not reach an ESR build), in a window on an X server of the
+// test's own: headless, Firefox keeps only text on its clipboard, and the plot goes
+// there as a picture. Keys and pointer go in as WebDriver input actions, as for WebKit.
 import { importInstalled } from './installed.mjs';
 import { keyValuesOf } from './webdriver.mjs';
+import { startXvfb } from './xvfb.mjs';
 
 const { default: puppeteer } = await importInstalled('puppeteer-core');
 
 export const name = 'Firefox';
 export const lacks = {
+    clipboardPermission: 'Firefox lets a click write the clipboard and asks for no permission that a test could withhold',
     accessibilityTree: 'WebDriver BiDi hands out no accessibility tree',
 };
 
 export async function launch() {
+    const x = await startXvfb();
     const browser = await puppeteer.launch({
         browser: 'firefox',
         executablePath: '/usr/bin/firefox-esr',
-        headless: true,
+        headless: false,
+        env: { ...process.env, DISPLAY: x.display },
         extraPrefsFirefox: {
             // Firefox grants the asynchronous clipboard no permission a test could set:
             // reading it asks the user through a paste button, which this switch of
@@ -38,8 +43,10 @@ export async function launch() {
             await page.setViewport(viewport);
             // navigator.language and Intl's default, as the browser's language setting.
             await page.emulateLocale(locale);
+            // Firefox runs it in the blank document before the page too, which has no
+            // clipboard, for one.
             if (initScript) {
-                await page.evaluateOnNewDocument(initScript);
+                await page.evaluateOnNewDocument(`if (location.href === ${JSON.stringify(url)}) (${initScript})();`);
             }
             await page.goto(url);
             return {
@@ -52,6 +59,18 @@ export async function launch() {
                     }
                 },
                 async press(key) {
+                    // The keys go straight into the page, also once Tab has moved the
+                    // focus on to the browser's own controls, and the page would stay
+                    // without focus. A user's Tabs through those controls lead back into
+                    // the page at its start, whence Tab goes on to the first stop and
+                    // Shift+Tab to the last: as a change of tab and back, which gives the
+                    // page the focus, and a click on the bare corner of the viewport,
+                    // which starts the next Tab there.
+                    if (!await page.evaluate(() => document.hasFocus())) {
+                        await (await browser.pages()).find((other) => other !== page).bringToFront();
+                        await page.bringToFront();
+                        await page.mouse.click(viewport.width - 1, viewport.height - 1);
+                    }
                     const values = keyValuesOf(key);
                     for (const value of values) {
                         await page.keyboard.down(value);
@@ -73,6 +92,9 @@ export async function launch() {
                 close: () => context.close(),
             };
         },
-        close: () => browser.close(),
+        async close() {
+            await browser.close();
+            await x.stop();
+        },
     };
 }

@@ -19,8 +19,9 @@ const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
 export const name = 'WebKitGTK';
 export const lacks = {
+    clipboardPermission: 'WebKit lets a click write the clipboard and asks for no permission that a test could withhold',
     accessibilityTree: 'WebDriver hands out no accessibility tree',
-    requests: 'WebKitWebDriver reports no requests',
+    webSocketViolationReport: 'WebKit blocks a WebSocket by the policy without a securitypolicyviolation event',
 };
 
 async function freePort() {
@@ -70,6 +71,7 @@ function recordErrors() {
     window.lumidipErrors = [];
     window.addEventListener('error', (event) => window.lumidipErrors.push(String(event.error ?? event.message)));
     window.addEventListener('unhandledrejection', (event) => window.lumidipErrors.push(String(event.reason)));
+    return true;
 }
 
 export async function launch() {
@@ -78,6 +80,7 @@ export async function launch() {
     const sessions = new Map();
     const scratch = mkdtempSync(join(tmpdir(), 'lumidip-webkit-'));
 
+    // A driver holds one session at a time.
     async function sessionFor(locale, clipboard, viewport) {
         const key = `${locale} ${clipboard}`;
         const kept = sessions.get(key);
@@ -85,14 +88,15 @@ export async function launch() {
         if (kept && (await kept.windowHandles().catch(() => [])).length > 0) {
             return kept;
         }
-        if (!drivers.has(locale)) {
-            drivers.set(locale, await startDriver(x.display, locale));
+        await kept?.delete().catch(() => {});
+        if (!drivers.has(key)) {
+            drivers.set(key, await startDriver(x.display, locale));
         }
         const args = ['--automation'];
         if (clipboard) {
             args.push('--javascript-can-access-clipboard=true');
         }
-        const session = await WebDriverSession.create(drivers.get(locale).base,
+        const session = await WebDriverSession.create(drivers.get(key).base,
             { 'webkitgtk:browserOptions': { binary: miniBrowser, args } });
         // The window is the viewport and MiniBrowser's own bar above it.
         await session.setWindowRect(viewport);
@@ -117,11 +121,12 @@ export async function launch() {
         async open(url, { locale, permissions, initScript, viewport }) {
             const session = await sessionFor(locale, permissions.some((p) => p.startsWith('clipboard')), viewport);
             await session.navigate(initScript ? withInitScript(url, initScript) : url);
-            await session.execute(`(${recordErrors})();`);
+            await session.execute(`return (${recordErrors})();`);
             let closed = false;
             const pointer = (type, actions) =>
                 session.perform([{ type: 'pointer', id: type, parameters: { pointerType: type }, actions }]);
             return {
+                // WebKitWebDriver reports no requests.
                 requests: null,
                 errors: () => session.execute('return window.lumidipErrors ?? [];'),
                 evaluate: (source) => session.execute(`return (${source});`),

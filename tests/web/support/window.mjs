@@ -3,6 +3,7 @@
 
 // Plays the actions of tests/web/reference/action_script.h on the page and reads what it
 // shows, in the form desktop_reference writes, so that the two can be compared.
+import { pageUrl } from './browser.mjs';
 import { comparePictures, nonWhitePixels } from './pixels.mjs';
 import { desktopShows } from './reference.mjs';
 
@@ -237,6 +238,14 @@ export async function assertShowsDesktop(page, actions, separator = ',') {
     if (found.length > 0) {
         throw new Error(`the page differs from the desktop: ${found.join(' | ')}`);
     }
+}
+
+// Every URL the page asked for beyond itself and the data it holds: what the engine saw
+// it ask for, where the engine reports requests, and what the page records as loaded.
+export async function requestsBeyondPage(page) {
+    const loaded = await page.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name));
+    return [...page.requests ?? [], ...loaded]
+        .filter((url) => url !== pageUrl && !url.startsWith('data:') && !url.startsWith('blob:'));
 }
 
 export async function focused(page) {

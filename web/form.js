@@ -9,6 +9,7 @@
     const byId = (id) => document.getElementById(id);
     const Form1 = byId('Form1');
     const Image1 = byId('Image1');
+    const Image1Description = byId('Image1Description');
     const Panel8 = byId('Panel8');
     const Button7 = byId('Button7');
     const CheckBox1 = byId('CheckBox1');
@@ -50,13 +51,14 @@
     }
 
     // The pixels and the words for them: the description is the canvas's accessible
-    // description, an attribute, never markup.
+    // description, as text, never markup. It comes from a hidden element the canvas
+    // names (aria-describedby): WebKit hands a screen reader no aria-description.
     function repaintPlot() {
         const pixels = CoreBridge.plotPixels(Image1.width, Image1.height);
         if (pixels !== null) {
             plot.putImageData(pixels, 0, 0);
         }
-        Image1.setAttribute('aria-description', CoreBridge.plotDescription());
+        Image1Description.textContent = CoreBridge.plotDescription();
     }
 
     function receiveFields(numbers) {

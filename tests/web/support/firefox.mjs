@@ -29,6 +29,9 @@ export async function launch() {
             // reading it asks the user through a paste button, which this switch of
             // Firefox's own test suites skips.
             'dom.events.testing.asyncClipboard': true,
+            // The web bench times single changes in the page, below Firefox's default
+            // millisecond.
+            'privacy.reduceTimerPrecision': false,
         },
     });
     return {

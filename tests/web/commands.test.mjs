@@ -5,7 +5,7 @@
 // user meets them, each picture checked against the desktop core.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { lacks, launch, openPage, withSimulation } from './support/browser.mjs';
+import { launch, openPage, withSimulation } from './support/browser.mjs';
 import { assertShowsDesktop, controls, focused, ready } from './support/window.mjs';
 
 let browser;
@@ -120,7 +120,7 @@ test('dragging the thumb redraws on the way, not only where it is let go', async
     });
 });
 
-test('a touch drag of the thumb moves the bar as the mouse does', { skip: lacks.touch }, async () => {
+test('a touch drag of the thumb moves the bar as the mouse does', async () => {
     await withSimulation(browser, {}, async (page) => {
         const { thumb } = await barParts(page, 'ScrollBar2');
         const points = [{ x: thumb.cx, y: thumb.cy }];

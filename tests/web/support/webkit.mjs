@@ -108,9 +108,11 @@ export async function launch() {
 
     // WebDriver has no script that runs before the page's own: a copy of the page gets
     // it as its first element, before the page's policy, which therefore leaves it alone.
+    let copies = 0;
     function withInitScript(url, initScript) {
         const page = readFileSync(new URL(url), 'utf8');
-        const copy = join(scratch, `page-${sessions.size}-${Date.now()}.html`);
+        copies += 1;
+        const copy = join(scratch, `page-${copies}.html`);
         writeFileSync(copy, page.replace('<head>', `<head><script>(${initScript})();</script>`));
         return pathToFileURL(copy).href;
     }
@@ -146,7 +148,7 @@ export async function launch() {
                 isClosed: async () => closed || (await session.windowHandles().catch(() => [])).length === 0,
                 async close() {
                     if (!closed && (await session.windowHandles().catch(() => [])).length > 0) {
-                        await session.send('DELETE', '/actions');
+                        await session.releaseActions();
                         await session.navigate('about:blank');
                     }
                     closed = true;

@@ -11,6 +11,7 @@
     const Form1 = byId('Form1');
     const Image1 = byId('Image1');
     // The intro page, on top of the others.
+    const Image1Description = byId('Image1Description');
     const Panel8 = byId('Panel8');
     const edits = [...Form1.querySelectorAll('input[type="text"]')];
     const choices = [...Form1.querySelectorAll('input[type="checkbox"], input[type="radio"]')];
@@ -48,14 +49,15 @@
     }
 
     // The pixels and the words for them: the description is the canvas's accessible
-    // description, an attribute, never markup.
+    // description, as text, never markup. It comes from a hidden element the canvas
+    // names (aria-describedby): WebKit hands a screen reader no aria-description.
     function repaintPlot(description) {
         const pixels = CoreBridge.plotPixels(Image1.width, Image1.height);
         if (pixels !== null) {
             plot.putImageData(pixels, 0, 0);
         }
-        if (Image1.getAttribute('aria-description') !== description) {
-            Image1.setAttribute('aria-description', description);
+        if (Image1Description.textContent !== description) {
+            Image1Description.textContent = description;
         }
     }
 

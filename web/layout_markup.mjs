@@ -93,8 +93,11 @@ function element(layout, control, pictures) {
         if (name in pictures) {
             return `<div${attributes({ id: name, class: 'picture', 'aria-label': label })}>${pictures[name]}</div>`;
         }
+        // WebKit hands a screen reader no aria-description: the canvas names a hidden
+        // element that holds the plot's description.
         return `<canvas${attributes({ id: name, class: 'plot', width: control.rect.width, height: control.rect.height,
-            role: 'img', 'aria-label': label })}></canvas>`;
+            role: 'img', 'aria-label': label, 'aria-describedby': `${name}Description` })}></canvas>` +
+            `<p${attributes({ id: `${name}Description`, hidden: '' })}></p>`;
     case 'Rule':
         return `<div${attributes({ id: name, class: 'rule', role: 'separator' })}></div>`;
     default:

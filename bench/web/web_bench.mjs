@@ -2,38 +2,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-// The web edition's speed in Debian's headless Chromium, beside the desktop's:
-// - page open to the first painted intro page from file://, over fresh contexts;
+// The web edition's speed in each engine the browser tests drive (Chromium, Firefox ESR,
+// WebKitGTK, through tests/web/support), beside the desktop's:
+// - page open to the first painted intro page from file://, the engine's own
+//   first-contentful-paint, over fresh pages;
 // - the full drag of the y-zoom bar, Home and then 280 × Right (281 changes) ten times
 //   a case, each change timed alone inside the page from the key event to the end of
 //   its handler, which recomputes the curves in the core and puts the picture on the
-//   canvas; the median, the slowest and the changes above one 60 Hz frame.
+//   canvas; the median, the mean, the slowest and the changes above one 60 Hz frame.
+//   WebKit's clock in the page counts whole milliseconds: there the mean tells more.
 // The desktop's figures come from window_bench (WindowDrag, CoreDrag) and startup_bench
-// of a native build tree, when it is given.
+// of a native build tree, when it is given. Each engine runs in a process of its own.
 //
-// Usage: node bench/web/web_bench.mjs [--page build/web/lumidip.html] [--desktop build/dev]
+// Usage: node bench/web/web_bench.mjs [--engine chromium|firefox|webkit] [--page build/web/lumidip.html]
+//        [--desktop build/dev] [--opens 20] [--runs 10]
 import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
-import { pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
-
-const { chromium } = await import(new URL('../../tests/web/node_modules/playwright-core/index.mjs', import.meta.url));
 
 const { values: options } = parseArgs({
     options: {
+        engine: { type: 'string', multiple: true },
         page: { type: 'string', default: new URL('../../build/web/lumidip.html', import.meta.url).pathname },
         desktop: { type: 'string' },
         opens: { type: 'string', default: '20' },
         runs: { type: 'string', default: '10' },
+        // Set on the process that measures one engine: it prints its figures as JSON.
+        measure: { type: 'boolean', default: false },
     },
 });
 if (!existsSync(options.page)) {
     console.error(`no page at ${options.page}: build it with "cmake --preset web && cmake --build --preset web"`);
     process.exit(1);
 }
-const pageUrl = pathToFileURL(options.page).href;
 const frame = 1000 / 60;
-
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const fixed = (value, digits = 3) => (value === undefined ? '–' : value.toFixed(digits));
 
@@ -45,31 +48,12 @@ const cases = [
     { name: 'U1_2_9999999999', fields: { Edit3: '2,9999999999', Edit4: '0' } },
 ];
 
-const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-        '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
-
-// Page open to the first paint, which is the intro page: it covers everything else.
-async function openTimes(count) {
-    const paints = [];
-    for (let i = 0; i < count; ++i) {
-        const context = await browser.newContext({ locale: 'de-DE', viewport: { width: 1100, height: 800 } });
-        const page = await context.newPage();
-        await page.goto(pageUrl);
-        const paint = await page.evaluate(async () => {
-            const entries = await new Promise((resolve) => {
-                new PerformanceObserver((list) => resolve(list.getEntries())).observe({ type: 'paint', buffered: true });
-            });
-            const first = entries.find((e) => e.name === 'first-contentful-paint') ?? entries[0];
-            return first.startTime;
-        });
-        paints.push(paint);
-        await context.close();
-    }
-    return { paint: median(paints), paintMax: Math.max(...paints) };
+// Runs in the page: when the first paint came, after the start of the navigation.
+async function firstPaint() {
+    const entries = await new Promise((resolve) => {
+        new PerformanceObserver((list) => resolve(list.getEntries())).observe({ type: 'paint', buffered: true });
+    });
+    return (entries.find((e) => e.name === 'first-contentful-paint') ?? entries[0]).startTime;
 }
 
 // Runs in the page: the drag, timed change by change.
@@ -96,24 +80,45 @@ function drag({ runs, first, last }) {
     return { times, reached, boxes };
 }
 
-async function dragTimes(setup) {
-    const context = await browser.newContext({ locale: 'de-DE', viewport: { width: 1100, height: 800 } });
-    const page = await context.newPage();
-    await page.goto(pageUrl);
-    await page.click('#Button7');
-    await page.check('#CheckBox2');
-    if (setup.planet) {
-        await page.click(`#${setup.planet}`);
+// One engine's figures, in this process.
+async function measure() {
+    const { launch, openPage, engineName } = await import('../../tests/web/support/browser.mjs');
+    const { ready } = await import('../../tests/web/support/window.mjs');
+    const browser = await launch();
+    const paints = [];
+    for (let i = 0; i < Number(options.opens); ++i) {
+        const page = await openPage(browser);
+        paints.push(await page.evaluate(firstPaint));
+        await page.close();
     }
-    for (const [field, text] of Object.entries(setup.fields)) {
-        await page.fill(`#${field}`, text);
+    const drags = [];
+    for (const setup of cases) {
+        const page = await openPage(browser);
+        await ready(page);
+        await page.click('#Button7');
+        await page.click('#CheckBox2');
+        if (setup.planet) {
+            await page.click(`#${setup.planet}`);
+        }
+        for (const [field, text] of Object.entries(setup.fields)) {
+            await page.fill(`#${field}`, text);
+        }
+        const { times, reached, boxes } = await page.evaluate(drag, { runs: Number(options.runs), first: 20, last: 300 });
+        await page.close();
+        if (reached !== 300 || boxes !== 0) {
+            throw new Error(`${setup.name}: the drag ended at ${reached} with ${boxes} error boxes`);
+        }
+        drags.push({ name: setup.name, median: median(times), mean: times.reduce((a, b) => a + b) / times.length,
+            max: Math.max(...times), over: times.filter((t) => t > frame).length, changes: times.length });
     }
-    const { times, reached, boxes } = await page.evaluate(drag, { runs: Number(options.runs), first: 20, last: 300 });
-    await context.close();
-    if (reached !== 300 || boxes !== 0) {
-        throw new Error(`${setup.name}: the drag ended at ${reached} with ${boxes} error boxes`);
-    }
-    return { median: median(times), max: Math.max(...times), over: times.filter((t) => t > frame).length, changes: times.length };
+    const version = await browser.version();
+    await browser.close();
+    return { engine: `${engineName} ${version}`, paint: median(paints), paintMax: Math.max(...paints), drags };
+}
+
+if (options.measure) {
+    console.log(JSON.stringify(await measure()));
+    process.exit(0);
 }
 
 // window_bench's counters by benchmark name, and startup_bench's printed medians.
@@ -122,41 +127,45 @@ function desktopFigures(tree) {
     if (!tree) {
         return figures;
     }
+    const env = { ...process.env, LC_ALL: 'de_DE.UTF-8', QT_QPA_PLATFORM: 'offscreen' };
     const json = JSON.parse(execFileSync(`${tree}/bench/desktop/window_bench`,
         ['--benchmark_filter=(WindowDrag|CoreDrag)/', '--benchmark_format=json'],
-        { encoding: 'utf8', env: { ...process.env, LC_ALL: 'de_DE.UTF-8', QT_QPA_PLATFORM: 'offscreen' },
-            stdio: ['ignore', 'pipe', 'ignore'] }));
+        { encoding: 'utf8', env, stdio: ['ignore', 'pipe', 'ignore'] }));
     for (const run of json.benchmarks) {
         figures[run.name.replace(/\/iterations:\d+$/, '')] = run;
     }
-    figures.startup = execFileSync(`${tree}/bench/app/startup_bench`, ['10'], {
-        encoding: 'utf8',
-        env: { ...process.env, LC_ALL: 'de_DE.UTF-8', QT_QPA_PLATFORM: 'offscreen' },
-        stdio: ['ignore', 'pipe', 'ignore'],
-    }).trim();
+    figures.startup = execFileSync(`${tree}/bench/app/startup_bench`, ['10'],
+        { encoding: 'utf8', env, stdio: ['ignore', 'pipe', 'ignore'] }).trim();
     return figures;
 }
 
-const opened = await openTimes(Number(options.opens));
-const drags = [];
-for (const setup of cases) {
-    drags.push({ setup, ...await dragTimes(setup) });
-}
-await browser.close();
+const engines = options.engine ?? ['chromium', 'firefox', 'webkit'];
+const results = engines.map((engine) => JSON.parse(execFileSync(process.execPath,
+    [fileURLToPath(import.meta.url), '--measure', '--page', options.page, '--opens', options.opens, '--runs', options.runs],
+    { encoding: 'utf8', env: { ...process.env, LUMIDIP_BROWSER: engine, LUMIDIP_WEB_PAGE: options.page },
+        stdio: ['ignore', 'pipe', 'inherit'], maxBuffer: 1 << 26 })));
 const desktop = desktopFigures(options.desktop);
 
-console.log(`Web edition in headless Chromium (${options.page})`);
-console.log(`page open to the first painted intro page: median ${fixed(opened.paint, 1)} ms, ` +
-    `slowest ${fixed(opened.paintMax, 1)} ms over ${options.opens} opens (target 300 ms)`);
+console.log(`Web edition ${options.page}`);
 console.log('');
-console.log('one change of the y-zoom bar, both curves, ms        web: median   max  >16.7 ms | ' +
-    'desktop window: median   max  >16.7 ms | desktop core: median   max');
-for (const { setup, median: m, max, over, changes } of drags) {
-    const window = desktop[`WindowDrag/${setup.name}`];
-    const core = desktop[`CoreDrag/${setup.name}`];
-    console.log(`${setup.name.padEnd(52)} ${fixed(m).padStart(7)} ${fixed(max).padStart(7)} ${String(over).padStart(4)}/${changes}` +
-        ` | ${fixed(window?.median_ms).padStart(21)} ${fixed(window?.max_ms).padStart(7)} ${String(window?.over_frame ?? '–').padStart(5)}` +
-        ` | ${fixed(core?.median_ms).padStart(19)} ${fixed(core?.max_ms).padStart(7)}`);
+console.log('page open to the first painted intro page, ms            median  slowest');
+for (const { engine, paint, paintMax } of results) {
+    console.log(`${engine.padEnd(56)} ${fixed(paint, 1).padStart(6)} ${fixed(paintMax, 1).padStart(8)}`);
+}
+console.log(`(${options.opens} opens each)`);
+for (const { engine, drags } of results) {
+    console.log('');
+    console.log(`one change of the y-zoom bar, both curves, ms, in ${engine}`);
+    console.log('case                 web: median    mean     max  >16.7 ms | desktop window: median     max >16.7 ms' +
+        ' | desktop core: median     max');
+    for (const { name, median: m, mean, max, over, changes } of drags) {
+        const window = desktop[`WindowDrag/${name}`];
+        const core = desktop[`CoreDrag/${name}`];
+        console.log(`${name.padEnd(20)} ${fixed(m).padStart(12)} ${fixed(mean).padStart(7)} ${fixed(max).padStart(7)}` +
+            ` ${String(over).padStart(4)}/${changes}` +
+            ` | ${fixed(window?.median_ms).padStart(21)} ${fixed(window?.max_ms).padStart(7)} ${String(window?.over_frame ?? '–').padStart(8)}` +
+            ` | ${fixed(core?.median_ms).padStart(19)} ${fixed(core?.max_ms).padStart(7)}`);
+    }
 }
 if (desktop.startup) {
     console.log('');

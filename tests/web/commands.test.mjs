@@ -24,7 +24,7 @@ function coveredByIntro(names) {
 }
 
 test('the intro page covers the window at start-up and after Info; the plot survives it', async () => {
-    const { context, page } = await openPage(browser);
+    const page = await openPage(browser);
     try {
         await ready(page);
         assert.deepEqual(await page.evaluate(coveredByIntro, panels), panels.map(() => true));
@@ -41,20 +41,21 @@ test('the intro page covers the window at start-up and after Info; the plot surv
         await page.click('#Button7');
         await assertShowsDesktop(page, [['compute']]);
     } finally {
-        await context.close();
+        await page.close();
     }
 });
 
 // The parts of a zoom bar on the screen: its arrows, its thumb and the track between.
 async function barParts(page, bar) {
-    return page.$eval(`#${bar}`, (element) => {
+    return page.evaluate((id) => {
+        const element = document.getElementById(id);
         const box = (node) => {
             const r = node.getBoundingClientRect();
             return { x: r.x, y: r.y, width: r.width, height: r.height, cx: r.x + r.width / 2, cy: r.y + r.height / 2 };
         };
         return { bar: box(element), sub: box(element.querySelector('.sub')), add: box(element.querySelector('.add')),
             thumb: box(element.querySelector('.thumb')) };
-    });
+    }, bar);
 }
 
 // The parser may pause between the page's script and the core's much longer one, and
@@ -70,14 +71,14 @@ function timersFireAtOnce() {
 }
 
 test('the simulation opens even when the timers fire before the core\'s script has run', async () => {
-    const { context, page, errors } = await openPage(browser, { initScript: timersFireAtOnce });
+    const page = await openPage(browser, { initScript: timersFireAtOnce });
     try {
         await ready(page);
         assert.equal(await page.isEnabled('#Button7'), true);
         assert.equal(await page.isVisible('[role="alertdialog"]'), false);
-        assert.deepEqual(errors, []);
+        assert.deepEqual(await page.errors(), []);
     } finally {
-        await context.close();
+        await page.close();
     }
 });
 
@@ -120,34 +121,27 @@ test('dragging the thumb redraws on the way, not only where it is let go', async
 });
 
 test('a touch drag of the thumb moves the bar as the mouse does', async () => {
-    const { context, page } = await openPage(browser);
-    try {
-        await ready(page);
-        await page.click('#Button7');
+    await withSimulation(browser, {}, async (page) => {
         const { thumb } = await barParts(page, 'ScrollBar2');
-        const touch = await context.newCDPSession(page);
-        const at = (x) => ({ touchPoints: [{ x, y: thumb.cy }] });
-        await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', ...at(thumb.cx) });
+        const points = [{ x: thumb.cx, y: thumb.cy }];
         for (let dx = 2; dx <= 30; dx += 2) {
-            await touch.send('Input.dispatchTouchEvent', { type: 'touchMove', ...at(thumb.cx + dx) });
+            points.push({ x: thumb.cx + dx, y: thumb.cy });
         }
-        await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        await page.touchDrag(points);
         const position = (await controls(page)).ScrollBar2;
         assert.ok(position > 55, `x-zoom ${position}`);
         await assertShowsDesktop(page, [['xzoom', position]]);
-    } finally {
-        await context.close();
-    }
+    });
 });
 
 test('a planet loads its fields only when it becomes checked, and keeps the factor', async () => {
     await withSimulation(browser, {}, async (page) => {
         await page.fill('#Edit3', '0,5');
         await page.click('#RadioButton2');
-        assert.equal(await page.inputValue('#Edit3'), '0,5', 'a click on the checked planet does nothing');
+        assert.equal(await page.value('#Edit3'), '0,5', 'a click on the checked planet does nothing');
         await page.click('#RadioButton1');
         await page.focus('#ScrollBar1');
-        await page.keyboard.press('ArrowRight');
+        await page.press('ArrowRight');
         // Corot 4b's tenth stays in the scale the bar sets.
         await assertShowsDesktop(page, [['field', 'Edit3', '0,5'], ['planet', 'RadioButton1'], ['yzoom', 61]]);
         assert.equal((await controls(page)).Edit1, '1,297 %');
@@ -160,7 +154,7 @@ test('Ende ends the simulation', async () => {
     await withSimulation(browser, {}, async (page) => {
         await page.click('#Button1');
         await page.click('#Button2');
-        if (page.isClosed()) {
+        if (await page.isClosed()) {
             return;
         }
         assert.equal(await page.isVisible('#Form1'), false);

@@ -6,10 +6,11 @@
 // the desktop's message where the browser refuses.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, withSimulation } from './support/browser.mjs';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { lacks, launch, withSimulation } from './support/browser.mjs';
 import { desktopShows } from './support/reference.mjs';
 import { comparePictures } from './support/pixels.mjs';
-import { controls, dialogs, dismissDialogs, fields, installHelpers, nextFrame, playAsUser } from './support/window.mjs';
+import { controls, dialogs, dismissDialogs, fields, installHelpers, nextFrame, playAsUser, requestsBeyondPage } from './support/window.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -35,7 +36,7 @@ for (const [message, typed] of failures) {
             assert.deepEqual(more, []);
             assert.deepEqual(box, { title: 'Lumidip', message, buttons: ['OK'], modal: true });
             // Modal: a click on the compute button behind the box reaches nothing.
-            const button = await page.locator('#Button1').boundingBox();
+            const button = await page.box('#Button1');
             await page.mouse.click(button.x + button.width / 2, button.y + button.height / 2);
             assert.equal((await dialogs(page)).length, 1);
             assert.deepEqual(await dismissDialogs(page), [message]);
@@ -48,18 +49,18 @@ for (const [message, typed] of failures) {
 }
 
 test('a field text that looks like markup is shown as text and runs nothing', async () => {
-    await withSimulation(browser, {}, async (page, { requests }) => {
+    await withSimulation(browser, {}, async (page) => {
         const text = '<img src=x onerror="window.ranFromField=1"><b>fett</b>';
         await page.fill('#Edit3', text);
         await page.click('#Button1');
         await nextFrame(page);
         const [box] = await dialogs(page);
         assert.equal(box.message, `'${text}' ist kein gültiger Gleitkommawert.`);
-        assert.equal(await page.locator('[role="alertdialog"] img, [role="alertdialog"] b').count(), 0);
+        assert.equal(await page.count('[role="alertdialog"] img, [role="alertdialog"] b'), 0);
         await dismissDialogs(page);
         assert.equal(await page.evaluate(() => window.ranFromField), undefined);
-        assert.deepEqual(requests.filter((url) => !url.startsWith('file:') && !url.startsWith('data:')), []);
-        assert.equal(await page.inputValue('#Edit3'), text);
+        assert.deepEqual(await requestsBeyondPage(page), []);
+        assert.equal(await page.value('#Edit3'), text);
     });
 });
 
@@ -95,7 +96,7 @@ test('Clipboard puts the plot on the clipboard as a PNG of the same pixels', asy
         // The write is asynchronous.
         let pasted = await page.evaluate(readClipboard);
         for (let i = 0; i < 50 && !pasted.types.includes('image/png'); ++i) {
-            await page.waitForTimeout(100);
+            await sleep(100);
             pasted = await page.evaluate(readClipboard);
         }
         assert.ok(pasted.types.includes('image/png'), `the clipboard holds ${pasted.types}`);
@@ -110,7 +111,7 @@ test('Clipboard after Löschen empties the clipboard', async () => {
         await page.click('#Button1');
         await page.click('#Button4');
         await page.click('#Button6');
-        await page.waitForTimeout(500);
+        await sleep(500);
         assert.deepEqual(await dismissDialogs(page), []);
         await installHelpers(page);
         const read = await page.evaluate(readClipboard);
@@ -122,7 +123,7 @@ test('Clipboard after Löschen empties the clipboard', async () => {
 // holds the clipboard, and the page goes on.
 const refusals = [
     // A context without the clipboard permissions: Chromium itself refuses the write.
-    ['no permission is granted', undefined],
+    ['no permission is granted', undefined, lacks.clipboardPermission],
     ['the browser refuses the write', () => {
         navigator.clipboard.write = () => Promise.reject(new DOMException('refused', 'NotAllowedError'));
     }],
@@ -131,12 +132,13 @@ const refusals = [
     }],
 ];
 
-for (const [label, initScript] of refusals) {
-    test(`Clipboard when ${label}`, async () => {
+for (const [label, initScript, skip] of refusals) {
+    test(`Clipboard when ${label}`, { skip }, async () => {
         await withSimulation(browser, { initScript }, async (page) => {
             await page.click('#Button1');
             await page.click('#Button6');
-            await page.waitForSelector('[role="alertdialog"]', { state: 'visible', timeout: 5000 });
+            await page.waitFor(() => document.querySelector('[role="alertdialog"]').checkVisibility(), undefined,
+                { timeout: 5000, what: 'the error box' });
             const [box] = await dialogs(page);
             assert.deepEqual(box, { title: 'Lumidip', message: 'Zwischenablage kann nicht geöffnet werden.', buttons: ['OK'],
                 modal: true });

@@ -5,9 +5,12 @@
 // itself, and its policy blocks every kind of connection a script could open.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { once } from 'node:events';
 import { statSync } from 'node:fs';
-import { launch, openPage, pagePath, pageUrl } from './support/browser.mjs';
-import { dismissDialogs, playAsUser, ready } from './support/window.mjs';
+import { createServer } from 'node:http';
+import { lacks, launch, openPage, pagePath } from './support/browser.mjs';
+import { dismissDialogs, playAsUser, ready, requestsBeyondPage } from './support/window.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -18,7 +21,7 @@ test('the page is one file of at most 1 MB', () => {
 });
 
 test('a whole session requests nothing but the page itself', async () => {
-    const { context, page, requests, errors } = await openPage(browser, { permissions: ['clipboard-read', 'clipboard-write'] });
+    const page = await openPage(browser, { permissions: ['clipboard-read', 'clipboard-write'] });
     try {
         await ready(page);
         await page.click('#Button7');
@@ -30,20 +33,34 @@ test('a whole session requests nothing but the page itself', async () => {
         await dismissDialogs(page);
         await page.click('#Button5');
         await page.click('#Button7');
-        await page.waitForTimeout(500);
-        assert.deepEqual(requests.filter((url) => url !== pageUrl && !url.startsWith('data:') && !url.startsWith('blob:')), []);
-        assert.deepEqual(errors, []);
+        await sleep(500);
+        assert.deepEqual(await requestsBeyondPage(page), []);
+        assert.deepEqual(await page.errors(), []);
     } finally {
-        await context.close();
+        await page.close();
     }
 });
 
-// Runs in the page: every way a script could reach a server, and the directives that
+// A server on this machine that counts the connections reaching it, for the page to aim at.
+async function countingServer() {
+    let connections = 0;
+    const server = createServer((request, response) => response.end());
+    server.on('connection', () => { connections += 1; });
+    server.listen(0, '127.0.0.1');
+    await once(server, 'listening');
+    return {
+        host: `127.0.0.1:${server.address().port}`,
+        connections: () => connections,
+        close: () => new Promise((resolve) => server.close(resolve)),
+    };
+}
+
+// Runs in the page: every way a script could reach the server, and the directives that
 // blocked them.
-async function tryToConnect() {
+async function tryToConnect(host) {
     const blocked = [];
     document.addEventListener('securitypolicyviolation', (event) => blocked.push(event.effectiveDirective));
-    const target = 'http://127.0.0.1:9/';
+    const target = `http://${host}/`;
     const attempts = [
         () => fetch(target),
         () => new Promise((resolve, reject) => {
@@ -54,7 +71,7 @@ async function tryToConnect() {
             request.send();
         }),
         () => new Promise((resolve, reject) => {
-            const socket = new WebSocket('ws://127.0.0.1:9/');
+            const socket = new WebSocket(`ws://${host}/`);
             socket.onerror = reject;
             socket.onopen = resolve;
         }),
@@ -87,15 +104,20 @@ async function tryToConnect() {
 }
 
 test('the Content-Security-Policy blocks every connection', async () => {
-    const { context, page } = await openPage(browser);
+    const server = await countingServer();
+    const page = await openPage(browser);
     try {
-        const { blocked, succeeded, policy } = await page.evaluate(tryToConnect);
+        const { blocked, succeeded, policy } = await page.evaluate(tryToConnect, server.host);
         assert.deepEqual(succeeded, []);
+        assert.equal(server.connections(), 0, 'connections reached the server');
         assert.match(policy, /(default-src|connect-src) 'none'/);
-        // fetch, XMLHttpRequest, WebSocket, EventSource and sendBeacon are connections.
-        assert.ok(blocked.filter((directive) => directive === 'connect-src').length >= 5, blocked.join(', '));
+        // fetch, XMLHttpRequest, WebSocket, EventSource and sendBeacon are connections;
+        // WebKit blocks the WebSocket without reporting it.
+        const reported = lacks.webSocketViolationReport ? 4 : 5;
+        assert.ok(blocked.filter((directive) => directive === 'connect-src').length >= reported, blocked.join(', '));
         assert.ok(blocked.includes('img-src'), blocked.join(', '));
     } finally {
-        await context.close();
+        await page.close();
+        await server.close();
     }
 });

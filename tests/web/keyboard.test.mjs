@@ -15,21 +15,21 @@ after(async () => { await browser?.close(); });
 
 // A page whose intro page was left with the keyboard, as a user without a mouse does.
 async function withKeyboard(body) {
-    const { context, page } = await openPage(browser, { locale: 'de-DE' });
+    const page = await openPage(browser, { locale: 'de-DE' });
     try {
         await ready(page);
         assert.equal(await focused(page), 'Button7', 'the focus starts on "zur Simulation"');
-        await page.keyboard.press('Enter');
+        await page.press('Enter');
         assert.equal(await page.isVisible('#Panel8'), false);
         await body(page);
     } finally {
-        await context.close();
+        await page.close();
     }
 }
 
 async function tabTo(page, id) {
     for (let i = 0; i < 20 && await focused(page) !== id; ++i) {
-        await page.keyboard.press('Tab');
+        await page.press('Tab');
     }
     assert.equal(await focused(page), id);
 }
@@ -43,13 +43,13 @@ test('Tab and Shift+Tab visit every control in the desktop\'s order', async () =
         assert.equal(await focused(page), 'RadioButton2', '"zur Simulation" hands the focus to the checked planet');
         const forward = [await focused(page)];
         for (let i = 1; i < tabOrder.length; ++i) {
-            await page.keyboard.press('Tab');
+            await page.press('Tab');
             forward.push(await focused(page));
         }
         assert.deepEqual(forward, tabOrder);
         const backward = [await focused(page)];
         for (let i = 1; i < tabOrder.length; ++i) {
-            await page.keyboard.press('Shift+Tab');
+            await page.press('Shift+Tab');
             backward.push(await focused(page));
         }
         assert.deepEqual(backward, [...tabOrder].reverse());
@@ -59,15 +59,15 @@ test('Tab and Shift+Tab visit every control in the desktop\'s order', async () =
 test('Space and Enter press the buttons and tick the boxes', async () => {
     await withKeyboard(async (page) => {
         await tabTo(page, 'Button1');
-        await page.keyboard.press('Space');
+        await page.press('Space');
         await assertShowsDesktop(page, [['compute']]);
         await tabTo(page, 'CheckBox2');
-        await page.keyboard.press('Space');
+        await page.press('Space');
         await tabTo(page, 'Button1');
-        await page.keyboard.press('Enter');
+        await page.press('Enter');
         await assertShowsDesktop(page, [['check', 'CheckBox2', '1'], ['compute']]);
         await tabTo(page, 'Button4');
-        await page.keyboard.press('Space');
+        await page.press('Space');
         await assertShowsDesktop(page, [['check', 'CheckBox2', '1'], ['compute'], ['clear']]);
     });
 });
@@ -76,12 +76,12 @@ test('the arrow keys choose the planets in their on-screen order', async () => {
     await withKeyboard(async (page) => {
         const actions = [['compute']];
         await tabTo(page, 'Button1');
-        await page.keyboard.press('Enter');
+        await page.press('Enter');
         await tabTo(page, 'RadioButton2');
         for (const [key, planet] of [['ArrowDown', 'RadioButton3'], ['ArrowDown', 'RadioButton4'],
             ['ArrowDown', 'RadioButton5'], ['ArrowDown', 'RadioButton6'], ['ArrowDown', 'RadioButton1'],
             ['ArrowUp', 'RadioButton6'], ['ArrowRight', 'RadioButton1']]) {
-            await page.keyboard.press(key);
+            await page.press(key);
             actions.push(['planet', planet]);
             assert.equal(await focused(page), planet);
             // The fields are the planet's, the readouts empty, the curves stay.
@@ -102,7 +102,7 @@ test('the arrow, page and Home/End keys move the zoom bars, each change redrawin
         ];
         for (const [bar, key, position] of keys) {
             await tabTo(page, bar);
-            await page.keyboard.press(key);
+            await page.press(key);
             actions.push([bar === 'ScrollBar1' ? 'yzoom' : 'xzoom', position]);
             assert.equal((await controls(page))[bar], position, `${bar} after ${key}`);
             await assertShowsDesktop(page, actions);
@@ -113,18 +113,18 @@ test('the arrow, page and Home/End keys move the zoom bars, each change redrawin
 test('Info and "zur Simulation" by keyboard keep the plot', async () => {
     await withKeyboard(async (page) => {
         await tabTo(page, 'Button1');
-        await page.keyboard.press('Enter');
+        await page.press('Enter');
         await tabTo(page, 'Button5');
-        await page.keyboard.press('Enter');
+        await page.press('Enter');
         assert.equal(await page.isVisible('#Panel8'), true);
         assert.equal(await focused(page), 'Button7');
         // Only "zur Simulation" can be reached while the intro page covers the window
         // (or the browser's own controls, past the page's last stop).
-        await page.keyboard.press('Tab');
+        await page.press('Tab');
         assert.ok(await page.evaluate(() => document.activeElement === document.body
             || document.getElementById('Panel8').contains(document.activeElement)), await focused(page));
         await tabTo(page, 'Button7');
-        await page.keyboard.press('Space');
+        await page.press('Space');
         assert.equal(await page.isVisible('#Panel8'), false);
         await assertShowsDesktop(page, [['compute']]);
     });
@@ -133,10 +133,10 @@ test('Info and "zur Simulation" by keyboard keep the plot', async () => {
 test('an error box takes the focus, keeps it, and gives it back', async () => {
     await withKeyboard(async (page) => {
         await tabTo(page, 'Edit5');
-        await page.keyboard.press('Control+A');
-        await page.keyboard.type('abc');
+        await page.press('Control+A');
+        await page.type('abc');
         await tabTo(page, 'Button1');
-        await page.keyboard.press('Enter');
+        await page.press('Enter');
         const [box] = await dialogs(page);
         assert.equal(box?.message, "'abc' ist kein gültiger Gleitkommawert.");
         const inBox = () => page.evaluate(() => document.activeElement?.closest('[role="alertdialog"]') !== null);
@@ -146,14 +146,14 @@ test('an error box takes the focus, keeps it, and gives it back', async () => {
         const behind = () => page.evaluate(() => document.activeElement !== document.body
             && document.activeElement?.closest('[role="alertdialog"]') === null);
         for (let i = 0; i < 3; ++i) {
-            await page.keyboard.press('Tab');
+            await page.press('Tab');
             assert.ok(!await behind(), `Tab reached ${await focused(page)} behind the box`);
         }
         if (!await inBox()) {
-            await page.keyboard.press('Tab');
+            await page.press('Tab');
         }
         assert.ok(await inBox(), 'Tab comes back to the box');
-        await page.keyboard.press('Enter');
+        await page.press('Enter');
         assert.deepEqual(await dialogs(page), []);
         assert.equal(await focused(page), 'Button1', 'the focus is back where it was');
     });

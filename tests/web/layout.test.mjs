@@ -7,7 +7,7 @@
 // shows; and a field's text that looks like markup shows in the error box as typed.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, openPage, withSimulation } from './support/browser.mjs';
+import { lacks, launch, openPage, withSimulation } from './support/browser.mjs';
 import { layoutTable } from './support/reference.mjs';
 import { controls, dialogs, dismissDialogs, focused, picture, ready } from './support/window.mjs';
 
@@ -48,7 +48,7 @@ const textKinds = ['Form', 'Label', 'Button', 'RadioButton', 'CheckBox', 'Edit',
 const captioned = ['Form', 'Label', 'Button', 'RadioButton', 'CheckBox'];
 
 test('every control lies in its box with its caption, colours and font', async () => {
-    const { context, page } = await openPage(browser);
+    const page = await openPage(browser);
     try {
         await ready(page);
         const shown = await page.evaluate(measure, layout.controls.map((control) => control.name));
@@ -79,7 +79,7 @@ test('every control lies in its box with its caption, colours and font', async (
         }
         assert.deepEqual(found, []);
     } finally {
-        await context.close();
+        await page.close();
     }
 });
 
@@ -96,26 +96,18 @@ function expectedName(control) {
     return ['Button', 'RadioButton', 'CheckBox'].includes(control.kind) ? control.caption : null;
 }
 
-// Chromium's accessible names of the controls, by name; an inert control has none.
+// The engine's accessible names of the controls, by name; an inert control has none.
 async function accessibleNames(page, names) {
-    const session = await page.context().newCDPSession(page);
-    try {
-        const { root } = await session.send('DOM.getDocument');
-        const found = {};
-        for (const name of names) {
-            const { nodeId } = await session.send('DOM.querySelector', { nodeId: root.nodeId, selector: `#${name}` });
-            const { nodes } = await session.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
-            found[name] = nodes[0]?.ignored ? undefined : nodes[0]?.name?.value;
-        }
-        return found;
-    } finally {
-        await session.detach();
+    const found = {};
+    for (const name of names) {
+        found[name] = await page.accessibleName(`#${name}`);
     }
+    return found;
 }
 
-test('every control has the accessible name of the table', async () => {
+test('every control has the accessible name of the table', { skip: lacks.accessibilityTree }, async () => {
     const named = layout.controls.filter((control) => expectedName(control) !== null);
-    const { context, page } = await openPage(browser);
+    const page = await openPage(browser);
     try {
         await ready(page);
         const names = await accessibleNames(page, named.filter(onIntro).map((control) => control.name));
@@ -125,7 +117,7 @@ test('every control has the accessible name of the table', async () => {
             .map((control) => `${control.name}: ${JSON.stringify(names[control.name])}, not ${JSON.stringify(expectedName(control))}`);
         assert.deepEqual(found, []);
     } finally {
-        await context.close();
+        await page.close();
     }
 });
 
@@ -136,18 +128,18 @@ const stops = layout.tabChain.map((name) => byName[name])
     .map((control) => control.name);
 
 test('Tab visits the table\'s tab chain in its order after the intro page', async () => {
-    const { context, page } = await openPage(browser);
+    const page = await openPage(browser);
     try {
         await ready(page);
-        await page.keyboard.press('Enter');
+        await page.press('Enter');
         const visited = [await focused(page)];
         for (let i = 1; i < stops.length; ++i) {
-            await page.keyboard.press('Tab');
+            await page.press('Tab');
             visited.push(await focused(page));
         }
         assert.deepEqual(visited, stops);
     } finally {
-        await context.close();
+        await page.close();
     }
 });
 
@@ -156,12 +148,12 @@ async function assertIntroHoldsEverything(page) {
     const before = { ...await controls(page), ...await picture(page) };
     const reached = new Set();
     for (let i = 0; i < 2 * stops.length; ++i) {
-        await page.keyboard.press('Tab');
+        await page.press('Tab');
         reached.add(await focused(page));
         if (await focused(page) !== 'Button7') {
             // Keys that would change a hidden field, bar or box.
             for (const key of ['ArrowRight', 'ArrowDown', '7', 'Space']) {
-                await page.keyboard.press(key);
+                await page.press(key);
             }
         }
     }
@@ -186,13 +178,13 @@ async function assertIntroHoldsEverything(page) {
 }
 
 test('nothing under the intro page can be reached or clicked at start-up', async () => {
-    const { context, page, errors } = await openPage(browser);
+    const page = await openPage(browser);
     try {
         await ready(page);
         await assertIntroHoldsEverything(page);
-        assert.deepEqual(errors, []);
+        assert.deepEqual(await page.errors(), []);
     } finally {
-        await context.close();
+        await page.close();
     }
 });
 
@@ -205,9 +197,9 @@ test('nothing under the intro page can be reached or clicked after Info', async 
         await assertIntroHoldsEverything(page);
         // Left again by its button, the intro page gives the focus to the checked planet.
         while (await focused(page) !== 'Button7') {
-            await page.keyboard.press('Tab');
+            await page.press('Tab');
         }
-        await page.keyboard.press('Enter');
+        await page.press('Enter');
         assert.equal(await focused(page), 'RadioButton2');
     });
 });
@@ -218,7 +210,7 @@ test('a field text that looks like markup shows verbatim in the error box', asyn
         await page.click('#Button1');
         const [box] = await dialogs(page);
         assert.equal(box?.message, "'<b>0,1</b>' ist kein gültiger Gleitkommawert.");
-        assert.equal(await page.locator('#ErrorBox b').count(), 0);
+        assert.equal(await page.count('#ErrorBox b'), 0);
         assert.deepEqual(await dismissDialogs(page), ["'<b>0,1</b>' ist kein gültiger Gleitkommawert."]);
     });
 });

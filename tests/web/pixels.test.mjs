@@ -9,7 +9,8 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, withSimulation } from './support/browser.mjs';
 import { desktopShows } from './support/reference.mjs';
-import { differences, fields, planets, playAsUser } from './support/window.mjs';
+import { comparePictures } from './support/pixels.mjs';
+import { differences, fields, installHelpers, planets, playAsUser } from './support/window.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -85,4 +86,34 @@ test('failures keep what was drawn before them and the older readouts', async ()
     actions.push(...fields('3', '0', '0,05574', '0,19'), ['xzoom', 56], ['show', 'zoom change that fails'],
         ...fields('0,4378', '0,1538', '0,05574', '0,19'), ['compute'], ['show', 'the stored scale']);
     await compare(actions);
+});
+
+// Runs in the page (with the helpers installed): what a screenshot shows where the plot
+// lies, as the pixels of a canvas.
+async function shownPlot(screenshot) {
+    const image = new Image();
+    image.src = screenshot;
+    await image.decode();
+    const box = document.getElementById('Image1').getBoundingClientRect();
+    const canvas = document.createElement('canvas');
+    canvas.width = box.width;
+    canvas.height = box.height;
+    canvas.getContext('2d').drawImage(image, box.x, box.y, box.width, box.height, 0, 0, box.width, box.height);
+    return window.lumidipTestHelpers.nonWhitePixels(canvas);
+}
+
+// What the canvas holds is also what the screen shows: neither scaled, blurred nor
+// coloured on its way there.
+test('the screen shows the desktop\'s pixels', async () => {
+    const actions = [['check', 'CheckBox2', '1'], ['yzoom', 61], ['xzoom', 21], ['compute'], ['show', 'plot']];
+    const [desktop] = desktopShows(actions, ',');
+    await withSimulation(browser, { locale: 'de-DE' }, async (page) => {
+        await playAsUser(page, actions);
+        await installHelpers(page);
+        const screenshot = `data:image/png;base64,${(await page.screenshot()).toString('base64')}`;
+        const shown = await page.evaluate(shownPlot, screenshot);
+        assert.deepEqual([shown.width, shown.height, shown.translucent], [750, 500, 0]);
+        const { count, first } = comparePictures(desktop.pixels, shown.pixels);
+        assert.equal(count, 0, first.join('; '));
+    });
 });

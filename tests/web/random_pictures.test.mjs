@@ -8,12 +8,15 @@
 // differing pictures and pixels are printed whether or not they are 0.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, withSimulation } from './support/browser.mjs';
+import { engine, engineName, launch, withSimulation } from './support/browser.mjs';
 import { desktopShows, randomActions } from './support/reference.mjs';
 import { differences, playInside } from './support/window.mjs';
 
+// Firefox and WebKit take three and five times as long as Chromium a case: fewer of them
+// keep each engine's run within about a minute and a half on two cores.
+const defaultCount = { chromium: 2000, firefox: 500, webkit: 300 }[engine];
 const seed = Number(process.env.LUMIDIP_RANDOM_SEED ?? 20261216);
-const count = Number(process.env.LUMIDIP_RANDOM_CASES ?? 2000);
+const count = Number(process.env.LUMIDIP_RANDOM_CASES ?? defaultCount);
 const batch = 50;
 
 let browser;
@@ -54,7 +57,7 @@ test(`${count} random cases (seed ${seed}) show the desktop's pictures, texts an
         kinds[kind] = (kinds[kind] ?? 0) + 1;
     }
     const failing = desktop.filter((shown) => shown.messages.length > 0).length;
-    const summary = `${count} cases (${Object.entries(kinds).map(([k, n]) => `${n} ${k}`).join(', ')}; ` +
+    const summary = `${engineName}: ${count} cases (${Object.entries(kinds).map(([k, n]) => `${n} ${k}`).join(', ')}; ` +
         `${failing} with an error box): ${pictures} differing pictures, ${pixels} differing pixels, ` +
         `${reports.length} cases differing in anything`;
     t.diagnostic(summary);

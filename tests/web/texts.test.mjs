@@ -6,7 +6,7 @@
 // and the plot's description that a screen reader hears.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, openPage, withSimulation } from './support/browser.mjs';
+import { lacks, launch, openPage, withSimulation } from './support/browser.mjs';
 import { desktopShows } from './support/reference.mjs';
 import { controls, differences, dismissDialogs, playAsUser, ready } from './support/window.mjs';
 
@@ -30,7 +30,7 @@ const presetTexts = {
 
 for (const [locale, separator] of locales) {
     test(`${locale}: start-up texts, readouts and every planet's texts`, async () => {
-        const { context, page } = await openPage(browser, { locale });
+        const page = await openPage(browser, { locale });
         try {
             // The fields are filled once the core has started.
             await ready(page);
@@ -64,7 +64,7 @@ for (const [locale, separator] of locales) {
             assert.deepEqual([(await controls(page)).Edit1, (await controls(page)).Edit2],
                 [inLocale('0,000 %', separator), inLocale('0,000 %', separator)]);
         } finally {
-            await context.close();
+            await page.close();
         }
     });
 
@@ -103,17 +103,11 @@ for (const [locale, separator] of locales) {
     });
 }
 
-// What Chromium hands a screen reader as the plot's description.
+// What the engine hands a screen reader as the plot's description.
 async function plotDescription(page) {
-    const session = await page.context().newCDPSession(page);
-    try {
-        const { nodes } = await session.send('Accessibility.getFullAXTree');
-        const plot = nodes.filter((node) => node.role?.value === 'image' && node.name?.value === 'Lichtkurve');
-        assert.equal(plot.length, 1, 'one image named "Lichtkurve"');
-        return plot[0].description?.value ?? '';
-    } finally {
-        await session.detach();
-    }
+    const plot = (await page.accessibilityTree()).filter((node) => node.role === 'image' && node.name === 'Lichtkurve');
+    assert.equal(plot.length, 1, 'one image named "Lichtkurve"');
+    return plot[0].description ?? '';
 }
 
 // The desktop window's sentences (tests/desktop/window_test.cpp).
@@ -122,7 +116,7 @@ const limbDarkened = 'die Kurve mit Randverdunkelung (schwarz), Helligkeitsverlu
 const uniform = 'die Kurve ohne Randverdunkelung (grau), Helligkeitsverlust 0,311 %';
 const drawn = (yZoom, xZoom, curves) => `Gezeichnet bei y-Zoom ${yZoom} und x-Zoom ${xZoom}: ${curves}.`;
 
-test('the plot describes itself as on the desktop after compute, Löschen, zoom and errors', async () => {
+test('the plot describes itself as on the desktop after compute, Löschen, zoom and errors', { skip: lacks.accessibilityTree }, async () => {
     await withSimulation(browser, { locale: 'de-DE' }, async (page) => {
         assert.equal(await plotDescription(page), empty);
         await page.click('#Button1');
@@ -131,7 +125,7 @@ test('the plot describes itself as on the desktop after compute, Löschen, zoom 
         await page.click('#Button1');
         assert.equal(await plotDescription(page), drawn(60, 55, `${limbDarkened} und ${uniform}`));
         await page.focus('#ScrollBar1');
-        await page.keyboard.press('ArrowRight');
+        await page.press('ArrowRight');
         assert.equal(await plotDescription(page), drawn(61, 55, `${limbDarkened} und ${uniform}`));
         await page.click('#Button4');
         assert.equal(await plotDescription(page), empty);

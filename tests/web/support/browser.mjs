@@ -1,70 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-// Debian's Chromium driven by playwright-core: nothing downloads a browser, and every
+// The engine the tests drive, chosen by LUMIDIP_BROWSER (chromium, firefox or webkit;
+// chromium when unset), each a Debian package: nothing downloads a browser, and every
 // test file starts its own and stops it.
 import { existsSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
+import { Page } from './page.mjs';
 
-async function loadDriver() {
-    try {
-        return (await import('playwright-core')).chromium;
-    } catch (error) {
-        throw new Error(`playwright-core is missing (${error.code}): run "npm ci" in tests/web, as scripts/install-deps.sh does`);
-    }
+const adapters = { chromium: './chromium.mjs', firefox: './firefox.mjs', webkit: './webkit.mjs' };
+export const engine = process.env.LUMIDIP_BROWSER || 'chromium';
+if (!(engine in adapters)) {
+    throw new Error(`LUMIDIP_BROWSER=${engine}: the engines are ${Object.keys(adapters).join(', ')}`);
 }
-const chromium = await loadDriver();
+const adapter = await import(adapters[engine]);
+export const engineName = adapter.name;
+// What this engine cannot do for a test, each with the reason: a test that needs it is
+// skipped with that reason.
+export const lacks = adapter.lacks;
 
 export const pagePath = process.env.LUMIDIP_WEB_PAGE ?? new URL('../../../build/web/lumidip.html', import.meta.url).pathname;
 export const pageUrl = pathToFileURL(pagePath).href;
-
-// Chromium's own traffic (updates, sync, field trials) is switched off, so that any
-// request the tests see comes from the page.
-const flags = [
-    '--headless',
-    '--no-sandbox',
-    '--disable-gpu',
-    '--disable-quic',
-    '--no-first-run',
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--disable-sync',
-];
+const viewport = { width: 1100, height: 800 };
 
 export async function launch() {
     if (!existsSync(pagePath)) {
         throw new Error(`the web edition's page ${pagePath} is missing: build it with ` +
             '"cmake --preset web && cmake --build --preset web" (or set LUMIDIP_WEB_PAGE)');
     }
-    // launch() gives each browser a fresh profile of its own in a temporary directory.
-    return chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: flags });
+    return adapter.launch();
 }
 
-// A page of the web edition in a new context; `requests` collects every URL it asks for.
+// A page of the web edition with a fresh state of its own. The clipboard permissions
+// are the only ones the page asks for; initScript runs before the page's scripts.
 export async function openPage(browser, { locale = 'de-DE', permissions = [], initScript } = {}) {
-    const context = await browser.newContext({ locale, permissions, viewport: { width: 1100, height: 800 } });
-    const page = await context.newPage();
-    const requests = [];
-    const errors = [];
-    page.on('request', (request) => requests.push(request.url()));
-    page.on('pageerror', (error) => errors.push(String(error)));
-    if (initScript) {
-        await page.addInitScript(initScript);
-    }
-    await page.goto(pageUrl);
-    return { context, page, requests, errors };
+    return new Page(await browser.open(pageUrl, { locale, permissions, initScript, viewport }));
 }
 
 // Opens a page, leaves the intro page as a user does and hands it to `body`.
 export async function withSimulation(browser, options, body) {
-    const opened = await openPage(browser, options);
+    const page = await openPage(browser, options);
     try {
-        await opened.page.click('#Button7');
-        await body(opened.page, opened);
-        if (opened.errors.length > 0) {
-            throw new Error(`the page raised ${opened.errors.join('; ')}`);
+        await page.click('#Button7');
+        await body(page);
+        const errors = await page.isClosed() ? [] : await page.errors();
+        if (errors.length > 0) {
+            throw new Error(`the page raised ${errors.join('; ')}`);
         }
     } finally {
-        await opened.context.close();
+        await page.close();
     }
 }

@@ -3,6 +3,7 @@
 
 // Plays the actions of tests/web/reference/action_script.h on the page and reads what it
 // shows, in the form desktop_reference writes, so that the two can be compared.
+import { pageUrl } from './browser.mjs';
 import { comparePictures, nonWhitePixels } from './pixels.mjs';
 import { desktopShows } from './reference.mjs';
 
@@ -49,7 +50,7 @@ export async function dialogs(page) {
 }
 
 export async function picture(page) {
-    return page.$eval('#Image1', nonWhitePixels);
+    return page.evaluate(`(${nonWhitePixels})(document.getElementById('Image1'))`);
 }
 
 // One frame later: whatever the page defers to its next frame has happened.
@@ -57,12 +58,24 @@ export async function nextFrame(page) {
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
 }
 
+// Runs in the page: the centre of the open error box's button of that name.
+function dialogButton(name) {
+    const dialog = [...document.querySelectorAll('[role="alertdialog"]')].find((d) => d.checkVisibility());
+    const button = [...dialog?.querySelectorAll('button, [role="button"]') ?? []].find((b) => b.innerText.trim() === name);
+    if (button === undefined) {
+        return null;
+    }
+    const box = button.getBoundingClientRect();
+    return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+}
+
 // Clicks OK on each open error box, as a user does, and returns their messages.
 export async function dismissDialogs(page) {
     const messages = [];
     for (let open = await dialogs(page); open.length > 0; open = await dialogs(page)) {
         messages.push(open[0].message);
-        await page.getByRole('alertdialog').getByRole('button', { name: 'OK' }).click();
+        const { x, y } = await page.waitFor(dialogButton, 'OK', { what: 'the error box\'s OK' });
+        await page.mouse.click(x, y);
     }
     return messages;
 }
@@ -80,7 +93,7 @@ export function fields(u1, u2, ratio, impact) {
     return [['field', 'Edit3', u1], ['field', 'Edit4', u2], ['field', 'Edit5', ratio], ['field', 'Edit6', impact]];
 }
 
-// Plays actions with Playwright's mouse and keyboard, as a user; returns one state a
+// Plays actions with the engine's mouse and keyboard, as a user; returns one state a
 // "show", each with the messages of the boxes dismissed since the one before.
 export async function playAsUser(page, actions) {
     const shows = [];
@@ -98,7 +111,7 @@ export async function playAsUser(page, actions) {
             const bar = verb === 'yzoom' ? 'ScrollBar1' : 'ScrollBar2';
             await page.focus(`#${bar}`);
             for (const key of zoomKeys((await controls(page))[bar], Number(args[0]), ranges[bar])) {
-                await page.keyboard.press(key);
+                await page.press(key);
                 messages.push(...await dismissDialogs(page));
                 await page.focus(`#${bar}`);
             }
@@ -180,10 +193,10 @@ async function playInPage({ actions, ranges }) {
 }
 
 // The page's policy forbids evaluating text, so the helpers come in as a script of the
-// test's own, which runs as DevTools' code would.
+// test's own, which every engine's driver runs outside that policy.
 export async function installHelpers(page) {
-    await page.evaluate(`window.lumidipTestHelpers = { readControls: ${readControls}, readDialogs: ${readDialogs},
-        nonWhitePixels: ${nonWhitePixels} };`);
+    await page.evaluate(`(window.lumidipTestHelpers = { readControls: ${readControls}, readDialogs: ${readDialogs},
+        nonWhitePixels: ${nonWhitePixels} }, true)`);
 }
 
 export async function playInside(page, actions) {
@@ -227,11 +240,19 @@ export async function assertShowsDesktop(page, actions, separator = ',') {
     }
 }
 
+// Every URL the page asked for beyond itself and the data it holds: what the engine saw
+// it ask for, where the engine reports requests, and what the page records as loaded.
+export async function requestsBeyondPage(page) {
+    const loaded = await page.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name));
+    return [...page.requests ?? [], ...loaded]
+        .filter((url) => url !== pageUrl && !url.startsWith('data:') && !url.startsWith('blob:'));
+}
+
 export async function focused(page) {
     return page.evaluate(() => document.activeElement?.id ?? '');
 }
 
 // Waits until the core has started and "zur Simulation" can be used.
 export async function ready(page) {
-    await page.waitForFunction(() => !document.getElementById('Button7').disabled);
+    await page.waitFor(() => !document.getElementById('Button7').disabled);
 }

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+// Debian's Chromium through playwright-core over the DevTools protocol, which also
+// hands out the accessibility tree and touch input.
+import { importInstalled } from './installed.mjs';
+
+const { chromium } = await importInstalled('playwright-core');
+
+export const name = 'Chromium';
+export const lacks = {};
+
+// Chromium's own traffic (updates, sync, field trials) is switched off, so that any
+// request the tests see comes from the page. Playwright adds --no-sandbox itself.
+const flags = [
+    '--headless',
+    '--disable-gpu',
+    '--disable-quic',
+    '--no-first-run',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+];
+
+export async function launch() {
+    // Each browser gets a fresh profile of its own in a temporary directory.
+    const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: flags });
+    return {
+        version: async () => browser.version(),
+        async open(url, { locale, permissions, initScript, viewport }) {
+            const context = await browser.newContext({ locale, permissions, viewport });
+            const page = await context.newPage();
+            const requests = [];
+            const errors = [];
+            page.on('request', (request) => requests.push(request.url()));
+            page.on('pageerror', (error) => errors.push(String(error)));
+            if (initScript) {
+                await page.addInitScript(initScript);
+            }
+            await page.goto(url);
+            return {
+                requests,
+                errors: async () => errors,
+                evaluate: (source) => page.evaluate(source),
+                async pointer(steps) {
+                    for (const step of steps) {
+                        await (step.type === 'move' ? page.mouse.move(step.x, step.y) : page.mouse[step.type]());
+                    }
+                },
+                press: (key) => page.keyboard.press(key),
+                type: (text) => page.keyboard.type(text),
+                async touch(points) {
+                    const session = await context.newCDPSession(page);
+                    const send = (type, touchPoints) => session.send('Input.dispatchTouchEvent', { type, touchPoints });
+                    await send('touchStart', [points[0]]);
+                    for (const point of points.slice(1)) {
+                        await send('touchMove', [point]);
+                    }
+                    await send('touchEnd', []);
+                    await session.detach();
+                },
+                screenshot: () => page.screenshot(),
+                async accessibilityTree() {
+                    const session = await context.newCDPSession(page);
+                    try {
+                        return (await session.send('Accessibility.getFullAXTree')).nodes
+                            .map((node) => ({ role: node.role?.value, name: node.name?.value, description: node.description?.value }));
+                    } finally {
+                        await session.detach();
+                    }
+                },
+                // Null for an element the tree leaves out, as it does an inert one.
+                async accessibleName(selector) {
+                    const session = await context.newCDPSession(page);
+                    try {
+                        const { root } = await session.send('DOM.getDocument');
+                        const { nodeId } = await session.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+                        const { nodes } = await session.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
+                        return nodes[0]?.ignored ? null : nodes[0]?.name?.value ?? null;
+                    } finally {
+                        await session.detach();
+                    }
+                },
+                isClosed: async () => page.isClosed(),
+                close: () => context.close(),
+            };
+        },
+        close: () => browser.close(),
+    };
+}

@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+// WebKitGTK, the engine of Safari, through Debian's WebKitWebDriver, which starts
+// MiniBrowser on an X server of the test's own. MiniBrowser takes its language from the
+// driver process's LANG, so each language has a driver of its own; a session is kept
+// for the next page of the same language and clipboard setting.
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { WebDriverSession, keyActions } from './webdriver.mjs';
+import { startXvfb } from './xvfb.mjs';
+
+const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+
+export const name = 'WebKitGTK';
+export const lacks = {
+    clipboardPermission: 'WebKit lets a click write the clipboard and asks for no permission that a test could withhold',
+    accessibilityTree: 'WebDriver hands out no accessibility tree',
+    webSocketViolationReport: 'WebKit blocks a WebSocket by the policy without a securitypolicyviolation event',
+};
+
+async function freePort() {
+    const server = createServer();
+    server.listen(0, '127.0.0.1');
+    await once(server, 'listening');
+    const { port } = server.address();
+    server.close();
+    await once(server, 'close');
+    return port;
+}
+
+async function startDriver(display, locale) {
+    const port = await freePort();
+    const language = `${locale.replace('-', '_')}.UTF-8`;
+    const env = { ...process.env, DISPLAY: display, LANG: language, LC_ALL: language };
+    delete env.LANGUAGE;
+    const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: 'ignore' });
+    const kill = () => driver.kill();
+    process.once('exit', kill);
+    const base = `http://127.0.0.1:${port}`;
+    for (let waited = 0; ; waited += 50) {
+        try {
+            await WebDriverSession.command(base, 'GET', '/status');
+            break;
+        } catch (error) {
+            if (waited > 10000 || driver.exitCode !== null) {
+                throw new Error(`WebKitWebDriver did not answer on ${base}: ${error.message}`);
+            }
+            await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+    }
+    return {
+        base,
+        async stop() {
+            process.removeListener('exit', kill);
+            const exited = once(driver, 'exit');
+            driver.kill();
+            await exited;
+        },
+    };
+}
+
+// Records what the page throws, from the moment it is called on: WebDriver reports
+// nothing of the page's errors itself.
+function recordErrors() {
+    window.lumidipErrors = [];
+    window.addEventListener('error', (event) => window.lumidipErrors.push(String(event.error ?? event.message)));
+    window.addEventListener('unhandledrejection', (event) => window.lumidipErrors.push(String(event.reason)));
+    return true;
+}
+
+export async function launch() {
+    const x = await startXvfb();
+    const drivers = new Map();
+    const sessions = new Map();
+    const scratch = mkdtempSync(join(tmpdir(), 'lumidip-webkit-'));
+
+    // A driver holds one session at a time.
+    async function sessionFor(locale, clipboard, viewport) {
+        const key = `${locale} ${clipboard}`;
+        const kept = sessions.get(key);
+        // "Ende" may have closed the window, and with it the session.
+        if (kept && (await kept.windowHandles().catch(() => [])).length > 0) {
+            return kept;
+        }
+        await kept?.delete().catch(() => {});
+        if (!drivers.has(key)) {
+            drivers.set(key, await startDriver(x.display, locale));
+        }
+        const args = ['--automation'];
+        if (clipboard) {
+            args.push('--javascript-can-access-clipboard=true');
+        }
+        const session = await WebDriverSession.create(drivers.get(key).base,
+            { 'webkitgtk:browserOptions': { binary: miniBrowser, args } });
+        // The window is the viewport and MiniBrowser's own bar above it.
+        await session.setWindowRect(viewport);
+        const [width, height] = await session.execute('return [innerWidth, innerHeight];');
+        await session.setWindowRect({ width: 2 * viewport.width - width, height: 2 * viewport.height - height });
+        sessions.set(key, session);
+        return session;
+    }
+
+    // WebDriver has no script that runs before the page's own: a copy of the page gets
+    // it as its first element, before the page's policy, which therefore leaves it alone.
+    let copies = 0;
+    function withInitScript(url, initScript) {
+        const page = readFileSync(new URL(url), 'utf8');
+        copies += 1;
+        const copy = join(scratch, `page-${copies}.html`);
+        writeFileSync(copy, page.replace('<head>', `<head><script>(${initScript})();</script>`));
+        return pathToFileURL(copy).href;
+    }
+
+    return {
+        // Known once a session has started.
+        version: async () => [...sessions.values()][0]?.capabilities.browserVersion,
+        async open(url, { locale, permissions, initScript, viewport }) {
+            const session = await sessionFor(locale, permissions.some((p) => p.startsWith('clipboard')), viewport);
+            await session.navigate(initScript ? withInitScript(url, initScript) : url);
+            await session.execute(`return (${recordErrors})();`);
+            let closed = false;
+            const pointer = (type, actions) =>
+                session.perform([{ type: 'pointer', id: type, parameters: { pointerType: type }, actions }]);
+            return {
+                // WebKitWebDriver reports no requests.
+                requests: null,
+                errors: () => session.execute('return window.lumidipErrors ?? [];'),
+                evaluate: (source) => session.execute(`return (${source});`),
+                pointer: (steps) => pointer('mouse', steps.map((step) => (step.type === 'move'
+                    ? { type: 'pointerMove', x: step.x, y: step.y, duration: 0 }
+                    : { type: step.type === 'down' ? 'pointerDown' : 'pointerUp', button: 0 }))),
+                press: (key) => session.perform([{ type: 'key', id: 'keyboard', actions: keyActions(key) }]),
+                type: (text) => session.perform([{ type: 'key', id: 'keyboard',
+                    actions: [...text].flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]) }]),
+                touch: (points) => pointer('touch', [
+                    { type: 'pointerMove', x: points[0].x, y: points[0].y, duration: 0 },
+                    { type: 'pointerDown', button: 0 },
+                    ...points.slice(1).map(({ x: px, y: py }) => ({ type: 'pointerMove', x: px, y: py, duration: 0 })),
+                    { type: 'pointerUp', button: 0 },
+                ]),
+                screenshot: () => session.screenshot(),
+                isClosed: async () => closed || (await session.windowHandles().catch(() => [])).length === 0,
+                async close() {
+                    if (!closed && (await session.windowHandles().catch(() => [])).length > 0) {
+                        await session.releaseActions();
+                        await session.navigate('about:blank');
+                    }
+                    closed = true;
+                },
+            };
+        },
+        async close() {
+            for (const session of sessions.values()) {
+                await session.delete().catch(() => {});
+            }
+            for (const driver of drivers.values()) {
+                await driver.stop();
+            }
+            await x.stop();
+            rmSync(scratch, { recursive: true, force: true });
+        },
+    };
+}

@@ -97,7 +97,7 @@ function element(layout, control, pictures) {
         // element that holds the plot's description.
         return `<canvas${attributes({ id: name, class: 'plot', width: control.rect.width, height: control.rect.height,
             role: 'img', 'aria-label': label, 'aria-describedby': `${name}Description` })}></canvas>` +
-            `<p${attributes({ id: `${name}Description`, hidden: '' })}></p>`;
+            `<p${attributes({ id: `${name}Description`, hidden: true })}></p>`;
     case 'Rule':
         return `<div${attributes({ id: name, class: 'rule', role: 'separator' })}></div>`;
     default:

@@ -51,18 +51,19 @@ bool IsGrey(Rgb colour)
     return colour.Red == colour.Green && colour.Green == colour.Blue;
 }
 
-// One blend into a word of the picture.
-void BlendWord(std::uint32_t& word, Rgb colour, double c)
+// One blend into the pixel at (x, y), inside the surface.
+void BlendWord(PlotSurface& surface, std::int64_t x, std::int64_t y, Rgb colour, double c)
 {
-    const Rgb old = PlotSurface::Unpack(word);
+    std::uint32_t& word = surface.Word(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
+    const Rgb old = surface.Unpack(word);
     // Black and grey lines on white keep every pixel grey, so one channel usually decides
     // all three.
     if (IsGrey(old) && IsGrey(colour)) {
         const std::uint8_t grey = Mix(old.Red, colour.Red, c);
-        word = PlotSurface::Pack(Rgb{grey, grey, grey});
+        word = surface.Pack(Rgb{grey, grey, grey});
         return;
     }
-    word = PlotSurface::Pack(
+    word = surface.Pack(
         Rgb{Mix(old.Red, colour.Red, c), Mix(old.Green, colour.Green, c), Mix(old.Blue, colour.Blue, c)});
 }
 
@@ -83,7 +84,7 @@ void BlendPixel(PlotSurface& surface, bool steep, Rgb colour, std::int64_t a, st
     const std::int64_t x = steep ? b : a;
     const std::int64_t y = steep ? a : b;
     if (PlotSurface::Inside(x, y)) {
-        BlendWord(surface.Words()[PlotSurface::Offset(x, y)], colour, c);
+        BlendWord(surface, x, y, colour, c);
     }
 }
 
@@ -116,16 +117,9 @@ void DrawWuLine(PlotSurface& surface, Rgb colour, double x0, double y0, double x
     const double gap1 = RFPart(x0 + 0.5);
     const std::int64_t yp1 = FloorToInt64(ye1);
     // The first blend reads a pixel, and after ClearPlot that creates the white picture
-    // even where the pixel lies off the surface and the blend itself is skipped. One
-    // look-up of the words serves all the blends of the line.
-    std::uint32_t* const words = surface.Words();
-    const auto blend = [&](std::int64_t a, std::int64_t b, double c) {
-        const std::int64_t x = steep ? b : a;
-        const std::int64_t y = steep ? a : b;
-        if (PlotSurface::Inside(x, y)) {
-            BlendWord(words[PlotSurface::Offset(x, y)], colour, c);
-        }
-    };
+    // even where the pixel lies off the surface and the blend itself is skipped.
+    surface.BeginDrawing();
+    const auto blend = [&](std::int64_t a, std::int64_t b, double c) { BlendPixel(surface, steep, colour, a, b, c); };
     blend(xp1, yp1, RFPart(ye1) * gap1);
     blend(xp1, yp1 + 1, Frac(ye1) * gap1);
     double intery = ye1 + gradient;

@@ -56,10 +56,11 @@ auto& FieldOf(Fields& fields, std::string_view edit)
 
 }  // namespace
 
-Window::Window(char32_t separator)
+Window::Window(char32_t separator, PixelOrder pixelOrder)
     : separator_(separator),
       yPosition_(layout::ControlNamed("ScrollBar1").Range.Position),
-      xPosition_(layout::ControlNamed("ScrollBar2").Range.Position)
+      xPosition_(layout::ControlNamed("ScrollBar2").Range.Position),
+      surface_(pixelOrder)
 {
     fields_.LimbDarkened = layout::ControlNamed("CheckBox1").Checked;
     fields_.Uniform = layout::ControlNamed("CheckBox2").Checked;

@@ -36,7 +36,8 @@ enum class WindowAction { Stay, Close };
 // position outside its range is the face's fault and throws std::invalid_argument.
 class Window {
 public:
-    explicit Window(char32_t separator);
+    // The face's decimal separator, and the order of the channels in its picture's words.
+    explicit Window(char32_t separator, PixelOrder pixelOrder = PixelOrder::Rgb32);
 
     // The user's input, read by the next handler. Only Edit3 … Edit6 take typing and
     // only the check boxes a tick.

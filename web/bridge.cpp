@@ -3,13 +3,12 @@
 
 // The web page's one window, exported to JavaScript (see web/bridge.h). Every rule of the
 // window is the core's; this only turns names and texts into calls, catches the face's
-// faults at the edge, and hands out the canvas's pixels in the order the browser wants.
+// faults at the edge, and hands out the picture, whose words are in the canvas's order.
 
 #include "web/bridge.h"
 
 #include <emscripten/emscripten.h>
 
-#include <array>
 #include <cstddef>
 #include <exception>
 #include <optional>
@@ -31,14 +30,12 @@ using lumidip::Window;
 
 struct Bridge {
     std::optional<Window> Form;
-    bool PlotChanged = true;
     std::vector<char> Arguments;
     std::string Fault;
     // What lumidip_shown() handed out last.
     std::string Shown;
     LumidipText Out{};
-    // The surface as the canvas wants it: bytes red, green, blue, alpha.
-    std::array<std::uint32_t, std::size_t{PlotSurface::Width} * PlotSurface::Height> Canvas{};
+    LumidipPlot Plot{};
 };
 
 Bridge& State()
@@ -140,11 +137,7 @@ EMSCRIPTEN_KEEPALIVE char* lumidip_arguments(std::uint32_t size)
 EMSCRIPTEN_KEEPALIVE int lumidip_form_create(std::uint32_t separator)
 {
     return Done([separator] {
-        Bridge& bridge = State();
-        Window& form = bridge.Form.emplace(static_cast<char32_t>(separator));
-        bridge.PlotChanged = true;
-        form.Surface().SetChangeHandler([&bridge] { bridge.PlotChanged = true; });
-        form.FormCreate();
+        State().Form.emplace(static_cast<char32_t>(separator), lumidip::PixelOrder::Rgba8888).FormCreate();
     });
 }
 
@@ -194,31 +187,22 @@ EMSCRIPTEN_KEEPALIVE const LumidipText* lumidip_shown()
         static_cast<const LumidipText*>(nullptr));
 }
 
-// An empty plot area shows the white of the panel behind it.
-EMSCRIPTEN_KEEPALIVE const std::uint32_t* lumidip_canvas_pixels()
+EMSCRIPTEN_KEEPALIVE const LumidipPlot* lumidip_plot()
 {
     return Guarded(
-        []() -> const std::uint32_t* {
-            Window& form = Form();
-            Bridge& bridge = State();
-            if (!bridge.PlotChanged) {
+        []() -> const LumidipPlot* {
+            PlotSurface& surface = Form().Surface();
+            const lumidip::PixelRegion changed = surface.ChangedRegion();
+            surface.Shown();
+            if (changed.Empty()) {
                 return nullptr;
             }
-            bridge.PlotChanged = false;
-            form.Surface().Shown();
-            const std::uint32_t* words = form.Surface().Bits();
-            if (words == nullptr) {
-                bridge.Canvas.fill(0xFFFFFFFFu);
-                return bridge.Canvas.data();
-            }
-            // 0xFFRRGGBB becomes 0xFFBBGGRR, which a little-endian memory holds as R, G, B, A.
-            for (std::size_t i = 0; i < bridge.Canvas.size(); ++i) {
-                const std::uint32_t w = words[i];
-                bridge.Canvas[i] = (w & 0xFF00FF00u) | ((w >> 16) & 0xFFu) | ((w & 0xFFu) << 16);
-            }
-            return bridge.Canvas.data();
+            LumidipPlot& plot = State().Plot;
+            plot = LumidipPlot{surface.Bits(), changed.Left, changed.Top, changed.Right - changed.Left,
+                               changed.Bottom - changed.Top};
+            return &plot;
         },
-        static_cast<const std::uint32_t*>(nullptr));
+        static_cast<const LumidipPlot*>(nullptr));
 }
 
 EMSCRIPTEN_KEEPALIVE const LumidipText* lumidip_fault()

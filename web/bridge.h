@@ -49,9 +49,18 @@ int lumidip_clipboard_refused();
 //    "positions":{"ScrollBar1":60,…},"usable":{"Panel1":true,…,"Panel8":false},
 //    "introVisible":false,"focus":"","errorBox":"","description":"Gezeichnet bei …"}
 const LumidipText* lumidip_shown();
-// The canvas's pixels, bytes red, green, blue, alpha, or nullptr when they have not
-// changed since the last call (or on a fault).
-const std::uint32_t* lumidip_canvas_pixels();
+// Read by JavaScript as five 32-bit words: the whole picture, row-major, bytes red, green,
+// blue, alpha (nullptr while the plot area is empty, which shows white), and the
+// rectangle of it that changed since the last lumidip_plot().
+struct LumidipPlot {
+    const std::uint32_t* Pixels;
+    std::int32_t Left;
+    std::int32_t Top;
+    std::int32_t Width;
+    std::int32_t Height;
+};
+// What changed on the canvas, or nullptr when nothing did (or on a fault).
+const LumidipPlot* lumidip_plot();
 
 // Why the last call failed, or empty.
 const LumidipText* lumidip_fault();

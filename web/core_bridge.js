@@ -65,6 +65,18 @@ const CoreBridge = (() => {
 
     const clipboardActions = ['none', 'putPicture', 'empty'];
 
+    // The ImageData over the picture in the core's memory, made again only when that
+    // memory moves: a new one at every change would make the browser collect garbage
+    // in the middle of a drag.
+    let shownPicture = null;
+    function picture(pixels, width, height) {
+        const bytes = shownPicture?.data;
+        if (bytes?.buffer !== core.HEAPU8.buffer || bytes.byteOffset !== pixels) {
+            shownPicture = new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, pixels, width * height * 4), width, height);
+        }
+        return shownPicture;
+    }
+
     return {
         // Instantiates the module; LumidipCore is the loader emcc writes, with the
         // WebAssembly inside it.
@@ -114,16 +126,21 @@ const CoreBridge = (() => {
             }
             return JSON.parse(text(pointer));
         },
-        // The plot as canvas pixels, or null when nothing changed since the last call.
-        plotPixels(width, height) {
-            const pixels = core._lumidip_canvas_pixels();
-            if (pixels === 0) {
+        // What changed on the canvas since the last call, or null when nothing did:
+        // { picture, left, top, width, height }, the picture the whole plot as ImageData,
+        // or null while the plot area is empty and shows white.
+        plotChange(width, height) {
+            const pointer = core._lumidip_plot();
+            if (pointer === 0) {
                 if (faultText() !== '') {
                     throw fault();
                 }
                 return null;
             }
-            return new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, pixels, width * height * 4), width, height);
+            const at = pointer >> 2;
+            const words = core.HEAP32;
+            return { picture: words[at] === 0 ? null : picture(words[at], width, height),
+                left: words[at + 1], top: words[at + 2], width: words[at + 3], height: words[at + 4] };
         },
     };
 })();

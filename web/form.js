@@ -18,7 +18,9 @@
     const buttons = [...Form1.querySelectorAll('button')];
     const bars = [...Form1.querySelectorAll('[role="scrollbar"]')]
         .map((element) => new ZoomBar(element, (position) => run(() => CoreBridge.change(element.id, position))));
-    const plot = Image1.getContext('2d', { alpha: false });
+    // Kept in memory, not on the graphics card: putting the picture there costs WebKit ten
+    // times as much, and a canvas this small is drawn on the screen quickly from memory.
+    const plot = Image1.getContext('2d', { alpha: false, willReadFrequently: true });
 
     // The whole window shrinks to fit a smaller viewport; it never grows.
     function fitToViewport() {
@@ -52,9 +54,13 @@
     // description, as text, never markup. It comes from a hidden element the canvas
     // names (aria-describedby): WebKit hands a screen reader no aria-description.
     function repaintPlot(description) {
-        const pixels = CoreBridge.plotPixels(Image1.width, Image1.height);
-        if (pixels !== null) {
-            plot.putImageData(pixels, 0, 0);
+        // Only the rectangle where the picture changed goes to the canvas.
+        const change = CoreBridge.plotChange(Image1.width, Image1.height);
+        if (change?.picture === null) {
+            plot.fillStyle = '#ffffff';
+            plot.fillRect(change.left, change.top, change.width, change.height);
+        } else if (change !== null) {
+            plot.putImageData(change.picture, 0, 0, change.left, change.top, change.width, change.height);
         }
         if (Image1Description.textContent !== description) {
             Image1Description.textContent = description;

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -220,6 +224,53 @@ TEST_F(WindowTest, FailingZoomChangeKeepsItsScale)
     window.Type("Edit5", "0,05574");
     window.ScrollBar2Change(89);
     EXPECT_EQ(window.ErrorBoxText(), "");
+}
+
+// A face carries only the surface's changed region to its screen; after every handler
+// its screen must show the whole picture (white while the area is empty).
+TEST_F(WindowTest, TheChangedRegionCarriesEveryChangeToTheScreen)
+{
+    constexpr std::size_t PixelCount = std::size_t{PlotSurface::Width} * PlotSurface::Height;
+    const auto picture = [this] {
+        const std::uint32_t* bits = window.Surface().Bits();
+        return bits == nullptr ? std::vector<std::uint32_t>(PixelCount, 0xFFFFFFFFu)
+                               : std::vector<std::uint32_t>(bits, bits + PixelCount);
+    };
+    std::vector<std::uint32_t> screen(PixelCount, 0);
+    const struct {
+        const char* Step;
+        std::function<void()> Handler;
+    } steps[] = {
+        {"nothing drawn yet", [] {}},
+        {"Button1", [this] { window.Button1Click(); }},
+        {"y-zoom up", [this] { window.ScrollBar1Change(300); }},
+        {"y-zoom down", [this] { window.ScrollBar1Change(20); }},
+        {"both curves", [this] { window.Tick("CheckBox2", true);
+                                window.Button1Click(); }},
+        {"x-zoom", [this] { window.ScrollBar2Change(90); }},
+        {"a flat line", [this] { window.RadioButton6Click();
+                                window.Button1Click(); }},
+        {"Corot", [this] { window.RadioButton1Click();
+                          window.ScrollBar1Change(200); }},
+        {"Button4", [this] { window.Button4Click(); }},
+        {"Button1 again", [this] { window.Button1Click(); }},
+        {"a failing zoom change", [this] { window.Type("Edit5", "abc");
+             window.ScrollBar1Change(60); }},
+        {"after the failure", [this] { window.Type("Edit5", "0,1");
+             window.ScrollBar1Change(61); }},
+    };
+    for (const auto& [step, handler] : steps) {
+        handler();
+        const PixelRegion changed = window.Surface().ChangedRegion();
+        window.Surface().Shown();
+        const std::vector<std::uint32_t> now = picture();
+        for (std::int32_t y = std::max(changed.Top, 0); y < std::min(changed.Bottom, PlotSurface::Height); ++y) {
+            for (std::int32_t x = std::max(changed.Left, 0); x < std::min(changed.Right, PlotSurface::Width); ++x) {
+                screen[PlotSurface::Offset(x, y)] = now[PlotSurface::Offset(x, y)];
+            }
+        }
+        EXPECT_TRUE(screen == now) << step;
+    }
 }
 
 TEST_F(WindowTest, CorotFactorStaysWhenTheYZoomMoves)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -115,14 +116,22 @@ TEST_F(Bridge, ThePageReadsWhatTheWindowShows)
               "\"introVisible\":false,\"focus\":\"\",\"errorBox\":\"\","
               "\"description\":\"Gezeichnet bei y-Zoom 60 und x-Zoom 55: die Kurve mit Randverdunkelung "
               "(schwarz), Helligkeitsverlust 0,372 %.\"}");
-    // The canvas's bytes, red first; then nothing until the picture changes.
-    const std::uint32_t* pixels = lumidip_canvas_pixels();
-    ASSERT_NE(pixels, nullptr);
-    EXPECT_EQ(pixels[0], 0xFFFFFFFFu);
-    EXPECT_EQ(lumidip_canvas_pixels(), nullptr);
+    // The whole picture first, as the page has shown none; then nothing until it changes.
+    const LumidipPlot* plot = lumidip_plot();
+    ASSERT_NE(plot, nullptr);
+    ASSERT_NE(plot->Pixels, nullptr);
+    EXPECT_EQ(plot->Pixels[0], 0xFFFFFFFFu);
+    EXPECT_EQ((std::vector<int>{plot->Left, plot->Top, plot->Width, plot->Height}),
+              (std::vector<int>{0, 0, 750, 500}));
+    EXPECT_EQ(lumidip_plot(), nullptr);
     EXPECT_EQ(Fault(), "");
+    // Cleared: no picture, and the white goes where the curve was.
     ASSERT_EQ(Click("Button4"), 0);
-    EXPECT_NE(lumidip_canvas_pixels(), nullptr);
+    plot = lumidip_plot();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(plot->Pixels, nullptr);
+    EXPECT_GT(plot->Width, 0);
+    EXPECT_LT(plot->Height, 500);
 }
 
 // The two buttons whose answers the page carries out, and the clipboard's refusal.

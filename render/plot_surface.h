@@ -84,27 +84,36 @@ public:
         if (!Inside(x, y)) {
             return;
         }
-        Word(x, y) = Pack(colour);
-    }
-
-    // For drawing code that blends many pixels: creates the picture if the area is empty
-    // and counts it as changed, as the first write of a line does even where the line
-    // lands off the surface. Then Word gives each pixel's word, inside the surface only.
-    void BeginDrawing()
-    {
-        EnsurePicture();
-        if (!changePending_) {
-            Changed();
-        }
-    }
-    std::uint32_t& Word(std::int32_t x, std::int32_t y)
-    {
+        pixels_[Offset(x, y)] = Pack(colour);
         if (!changePending_) {
             Changed();
         }
         drawn_.Include(x, y);
         changed_.Include(x, y);
-        return pixels_[Offset(x, y)];
+    }
+
+    // For drawing code that blends many pixels: the words of the picture (created if the
+    // area is empty), counted as changed. Write only inside the surface, and tell Drawn
+    // where, also when the drawing fails half-way.
+    std::uint32_t* Words()
+    {
+        EnsurePicture();
+        if (!changePending_) {
+            Changed();
+        }
+        return pixels_.data();
+    }
+    // Columns [left, right) and rows [top, bottom), as far as they lie on the surface.
+    void Drawn(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom)
+    {
+        const auto clip = [](std::int64_t v, std::int32_t limit) {
+            return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, 0, limit));
+        };
+        const PixelRegion region{clip(left, Width), clip(top, Height), clip(right, Width), clip(bottom, Height)};
+        if (!region.Empty()) {
+            drawn_.Include(region);
+            changed_.Include(region);
+        }
     }
 
     PixelOrder Order() const { return order_; }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "model/error.h"
@@ -51,10 +52,9 @@ bool IsGrey(Rgb colour)
     return colour.Red == colour.Green && colour.Green == colour.Blue;
 }
 
-// One blend into the pixel at (x, y), inside the surface.
-void BlendWord(PlotSurface& surface, std::int64_t x, std::int64_t y, Rgb colour, double c)
+// One blend into a word of the picture.
+void BlendWord(const PlotSurface& surface, std::uint32_t& word, Rgb colour, double c)
 {
-    std::uint32_t& word = surface.Word(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
     const Rgb old = surface.Unpack(word);
     // Black and grey lines on white keep every pixel grey, so one channel usually decides
     // all three.
@@ -84,7 +84,8 @@ void BlendPixel(PlotSurface& surface, bool steep, Rgb colour, std::int64_t a, st
     const std::int64_t x = steep ? b : a;
     const std::int64_t y = steep ? a : b;
     if (PlotSurface::Inside(x, y)) {
-        BlendWord(surface, x, y, colour, c);
+        BlendWord(surface, surface.Words()[PlotSurface::Offset(x, y)], colour, c);
+        surface.Drawn(x, y, x + 1, y + 1);
     }
 }
 
@@ -117,18 +118,44 @@ void DrawWuLine(PlotSurface& surface, Rgb colour, double x0, double y0, double x
     const double gap1 = RFPart(x0 + 0.5);
     const std::int64_t yp1 = FloorToInt64(ye1);
     // The first blend reads a pixel, and after ClearPlot that creates the white picture
-    // even where the pixel lies off the surface and the blend itself is skipped.
-    surface.BeginDrawing();
-    const auto blend = [&](std::int64_t a, std::int64_t b, double c) { BlendPixel(surface, steep, colour, a, b, c); };
+    // even where the pixel lies off the surface and the blend itself is skipped. One
+    // look-up of the words serves all the blends of the line.
+    std::uint32_t* const words = surface.Words();
+    const auto blend = [&](std::int64_t a, std::int64_t b, double c) {
+        const std::int64_t x = steep ? b : a;
+        const std::int64_t y = steep ? a : b;
+        if (PlotSurface::Inside(x, y)) {
+            BlendWord(surface, words[PlotSurface::Offset(x, y)], colour, c);
+        }
+    };
+    // The surface learns where the blends went once, when the line ends, or when the
+    // second end fails after the first was drawn. A curve's lines are about a pixel long:
+    // counting each blend would cost as much as the blends.
+    const auto drawn = [&](std::int64_t first, std::int64_t last, std::int64_t low, std::int64_t high) {
+        if (steep) {
+            surface.Drawn(low, first, high + 2, last + 1);
+        } else {
+            surface.Drawn(first, low, last + 1, high + 2);
+        }
+    };
     blend(xp1, yp1, RFPart(ye1) * gap1);
     blend(xp1, yp1 + 1, Frac(ye1) * gap1);
     double intery = ye1 + gradient;
 
-    const double xe2 = std::rint(x1);
-    const std::int64_t xp2 = ToInt64(xe2);
-    const double ye2 = y1 + gradient * (xe2 - x1);
-    const double gap2 = Frac(x1 + 0.5);
-    const std::int64_t yp2 = FloorToInt64(ye2);
+    std::int64_t xp2 = 0;
+    double ye2 = 0;
+    double gap2 = 0;
+    std::int64_t yp2 = 0;
+    try {
+        const double xe2 = std::rint(x1);
+        xp2 = ToInt64(xe2);
+        ye2 = y1 + gradient * (xe2 - x1);
+        gap2 = Frac(x1 + 0.5);
+        yp2 = FloorToInt64(ye2);
+    } catch (const Error&) {
+        drawn(xp1, xp1, yp1, yp1);
+        throw;
+    }
     blend(xp2, yp2, RFPart(ye2) * gap2);
     blend(xp2, yp2 + 1, Frac(ye2) * gap2);
 
@@ -142,15 +169,22 @@ void DrawWuLine(PlotSurface& surface, Rgb colour, double x0, double y0, double x
     const std::int64_t begin = std::max<std::int64_t>(first, 0);
     const std::int64_t end = std::min<std::int64_t>(xp2, extent);
     if (begin >= end) {
+        drawn(xp1, xp2, std::min(yp1, yp2), std::max(yp1, yp2));
         return;
     }
     intery = RepeatedSum(intery, gradient, static_cast<std::uint64_t>(begin - first));
+    // Repeated addition of one step never turns back, so the rows (or columns) run from
+    // the first to the last.
+    const std::int64_t firstY = FloorToInt64(intery);
+    std::int64_t lastY = firstY;
     for (std::int64_t x = begin; x < end; ++x) {
         const std::int64_t y = FloorToInt64(intery);
         blend(x, y, RFPart(intery));
         blend(x, y + 1, Frac(intery));
         intery = intery + gradient;
+        lastY = y;
     }
+    drawn(xp1, xp2, std::min({yp1, yp2, firstY, lastY}), std::max({yp1, yp2, firstY, lastY}));
 }
 
 }  // namespace lumidip

@@ -79,6 +79,31 @@ std::string PictureDifference(const PlotSurface& actual, const PlotSurface& expe
     return text;
 }
 
+// Empty when every pixel that differs between the pictures (white where the area is
+// empty) lies in the after's changed region, which a face carries to the screen alone.
+std::string ChangeOutsideTheRegion(const PlotSurface& before, const PlotSurface& after)
+{
+    const PixelRegion& region = after.ChangedRegion();
+    const std::uint32_t white = after.Pack(White);
+    for (std::int32_t y = 0; y < PlotSurface::Height; ++y) {
+        for (std::int32_t x = 0; x < PlotSurface::Width; ++x) {
+            if (y >= region.Top && y < region.Bottom && x == region.Left) {
+                x = region.Right - 1;
+                continue;
+            }
+            const std::size_t i = PlotSurface::Offset(x, y);
+            const std::uint32_t old = before.Empty() ? white : before.Bits()[i];
+            const std::uint32_t now = after.Empty() ? white : after.Bits()[i];
+            if (old != now) {
+                char text[120];
+                std::snprintf(text, sizeof text, "pixel (%d, %d) changed outside the changed region", x, y);
+                return text;
+            }
+        }
+    }
+    return "";
+}
+
 Rgb Colour(const std::uint8_t* extra, std::size_t size, std::uint8_t mode)
 {
     switch (mode % 4) {
@@ -119,9 +144,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     literal = surface;
     const bool affordable = !(MajorPositions(line) >= AffordablePositions);
 
+    surface.Shown();
     const std::string error = ErrorOf([&] { DrawWuLine(surface, colour, line.X0, line.Y0, line.X1, line.Y1); });
     if (!error.empty() && error != message::InvalidOperation && error != message::Overflow) {
         Violated(Describe(line) + " fails with \"" + error + "\"");
+    }
+    // The literal's copy still holds the picture before the line.
+    const std::string outside = ChangeOutsideTheRegion(literal, surface);
+    if (!outside.empty()) {
+        Violated(Describe(line) + ": " + outside);
     }
     if (!affordable) {
         return 0;

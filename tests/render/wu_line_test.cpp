@@ -80,6 +80,12 @@ std::string PictureDifference(const PlotSurface& actual, const PlotSurface& expe
     return "";
 }
 
+bool Holds(const PixelRegion& outer, const PixelRegion& inner)
+{
+    return inner.Empty() || (outer.Left <= inner.Left && outer.Top <= inner.Top && outer.Right >= inner.Right &&
+                             outer.Bottom >= inner.Bottom);
+}
+
 // Draws the lines one after another onto one surface, which starts empty, with the
 // bounded-cost line and with the literal transcription, and stops at the first line
 // after which error or picture differ.
@@ -92,12 +98,16 @@ void ExpectLikeLiteral(const std::vector<Line>& lines, const std::vector<Rgb>& c
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Line& line = lines[i];
         const Rgb colour = colours[i % colours.size()];
+        bounded.Shown();
+        literal.Shown();
         const std::string expectedError =
             ErrorOf([&] { DrawLiteralWuLine(literal, colour, line.X0, line.Y0, line.X1, line.Y1); });
         const std::string actualError = Draw(bounded, colour, line);
         ASSERT_EQ(actualError, expectedError) << "line " << i << ": " << Describe(line);
         const std::string difference = PictureDifference(bounded, literal);
         ASSERT_EQ(difference, "") << "line " << i << ": " << Describe(line);
+        // The literal line counts each pixel it writes; the bounded one may count more.
+        ASSERT_TRUE(Holds(bounded.ChangedRegion(), literal.ChangedRegion())) << "line " << i << ": " << Describe(line);
     }
 }
 
@@ -325,8 +335,12 @@ TEST(WuLine, RaisesTheErrorOfTheStepThatCannotRound)
     for (const ErrorCase& error : ErrorCases) {
         SCOPED_TRACE(error.Why);
         PlotSurface surface;
+        surface.Shown();
         EXPECT_EQ(Draw(surface, Black, error.Drawn), error.Message);
         EXPECT_EQ(surface.Pixel(10, 10) != White, error.FirstEndDrawn);
+        PixelRegion firstEnd;
+        firstEnd.Include(10, 10);
+        EXPECT_EQ(Holds(surface.ChangedRegion(), firstEnd), error.FirstEndDrawn) << "the face must be told";
     }
 }
 

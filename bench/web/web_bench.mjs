@@ -5,7 +5,8 @@
 // The web edition's speed in each engine the browser tests drive (Chromium, Firefox ESR,
 // WebKitGTK, through tests/web/support), beside the desktop's:
 // - page open to the first painted intro page from file://, the engine's own
-//   first-contentful-paint, over fresh pages;
+//   first-contentful-paint, over fresh pages, beside the same for a page of one line of
+//   text: what the engine and its driver take for any page;
 // - the full drag of the y-zoom bar, Home and then 280 × Right (281 changes) ten times
 //   a case, each change timed alone inside the page from the key event to the end of
 //   its handler, which recomputes the curves in the core and puts the picture on the
@@ -17,8 +18,10 @@
 // Usage: node bench/web/web_bench.mjs [--engine chromium|firefox|webkit] [--page build/web/lumidip.html]
 //        [--desktop build/dev] [--opens 20] [--runs 10]
 import { execFileSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
-import { fileURLToPath } from 'node:url';
+import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 
 const { values: options } = parseArgs({
@@ -84,13 +87,24 @@ function drag({ runs, first, last }) {
 async function measure() {
     const { launch, openPage, engineName } = await import('../../tests/web/support/browser.mjs');
     const { ready } = await import('../../tests/web/support/window.mjs');
+    const { Page } = await import('../../tests/web/support/page.mjs');
     const browser = await launch();
+    const folder = mkdtempSync(join(tmpdir(), 'lumidip-bench-'));
+    const onePage = join(folder, 'one-line.html');
+    writeFileSync(onePage, '<!DOCTYPE html><html lang="de"><head><meta charset="utf-8"><title>Eine Zeile</title></head>' +
+        '<body><p>Eine Zeile Text.</p></body></html>');
     const paints = [];
+    const emptyPaints = [];
     for (let i = 0; i < Number(options.opens); ++i) {
         const page = await openPage(browser);
         paints.push(await page.evaluate(firstPaint));
         await page.close();
+        const empty = new Page(await browser.open(pathToFileURL(onePage).href,
+            { locale: 'de-DE', permissions: [], viewport: { width: 1100, height: 800 } }));
+        emptyPaints.push(await empty.evaluate(firstPaint));
+        await empty.close();
     }
+    rmSync(folder, { recursive: true });
     const drags = [];
     for (const setup of cases) {
         const page = await openPage(browser);
@@ -113,7 +127,8 @@ async function measure() {
     }
     const version = await browser.version();
     await browser.close();
-    return { engine: `${engineName} ${version}`, paint: median(paints), paintMax: Math.max(...paints), drags };
+    return { engine: `${engineName} ${version}`, paint: median(paints), paintMax: Math.max(...paints),
+        emptyPaint: median(emptyPaints), drags };
 }
 
 if (options.measure) {
@@ -148,9 +163,10 @@ const desktop = desktopFigures(options.desktop);
 
 console.log(`Web edition ${options.page}`);
 console.log('');
-console.log('page open to the first painted intro page, ms            median  slowest');
-for (const { engine, paint, paintMax } of results) {
-    console.log(`${engine.padEnd(56)} ${fixed(paint, 1).padStart(6)} ${fixed(paintMax, 1).padStart(8)}`);
+console.log('page open to the first painted intro page, ms            median  slowest | one line of text: median');
+for (const { engine, paint, paintMax, emptyPaint } of results) {
+    console.log(`${engine.padEnd(56)} ${fixed(paint, 1).padStart(6)} ${fixed(paintMax, 1).padStart(8)}` +
+        ` | ${fixed(emptyPaint, 1).padStart(24)}`);
 }
 console.log(`(${options.opens} opens each)`);
 for (const { engine, drags } of results) {

@@ -116,7 +116,6 @@ public:
         }
     }
 
-    PixelOrder Order() const { return order_; }
     std::uint32_t Pack(Rgb c) const
     {
         const std::uint32_t red = c.Red;

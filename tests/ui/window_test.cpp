@@ -245,19 +245,34 @@ TEST_F(WindowTest, TheChangedRegionCarriesEveryChangeToTheScreen)
         {"Button1", [this] { window.Button1Click(); }},
         {"y-zoom up", [this] { window.ScrollBar1Change(300); }},
         {"y-zoom down", [this] { window.ScrollBar1Change(20); }},
-        {"both curves", [this] { window.Tick("CheckBox2", true);
-                                window.Button1Click(); }},
+        {"both curves",
+         [this] {
+             window.Tick("CheckBox2", true);
+             window.Button1Click();
+         }},
         {"x-zoom", [this] { window.ScrollBar2Change(90); }},
-        {"a flat line", [this] { window.RadioButton6Click();
-                                window.Button1Click(); }},
-        {"Corot", [this] { window.RadioButton1Click();
-                          window.ScrollBar1Change(200); }},
+        {"a flat line",
+         [this] {
+             window.RadioButton6Click();
+             window.Button1Click();
+         }},
+        {"Corot",
+         [this] {
+             window.RadioButton1Click();
+             window.ScrollBar1Change(200);
+         }},
         {"Button4", [this] { window.Button4Click(); }},
         {"Button1 again", [this] { window.Button1Click(); }},
-        {"a failing zoom change", [this] { window.Type("Edit5", "abc");
-             window.ScrollBar1Change(60); }},
-        {"after the failure", [this] { window.Type("Edit5", "0,1");
-             window.ScrollBar1Change(61); }},
+        {"a failing zoom change",
+         [this] {
+             window.Type("Edit5", "abc");
+             window.ScrollBar1Change(60);
+         }},
+        {"after the failure",
+         [this] {
+             window.Type("Edit5", "0,1");
+             window.ScrollBar1Change(61);
+         }},
     };
     for (const auto& [step, handler] : steps) {
         handler();

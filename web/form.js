@@ -9,18 +9,34 @@
 (() => {
     const byId = (id) => document.getElementById(id);
     const Form1 = byId('Form1');
-    const Image1 = byId('Image1');
     // The intro page, on top of the others.
-    const Image1Description = byId('Image1Description');
     const Panel8 = byId('Panel8');
-    const edits = [...Form1.querySelectorAll('input[type="text"]')];
-    const choices = [...Form1.querySelectorAll('input[type="checkbox"], input[type="radio"]')];
-    const buttons = [...Form1.querySelectorAll('button')];
-    const bars = [...Form1.querySelectorAll('[role="scrollbar"]')]
-        .map((element) => new ZoomBar(element, (position) => run(() => CoreBridge.change(element.id, position))));
-    // Kept in memory, not on the graphics card: putting the picture there costs WebKit ten
-    // times as much, and a canvas this small is drawn on the screen quickly from memory.
-    const plot = Image1.getContext('2d', { alpha: false, willReadFrequently: true });
+    // The panels under the intro page, once they are in the page (putWindowInPlace).
+    let Image1;
+    let Image1Description;
+    let edits;
+    let choices;
+    let buttons;
+    let bars;
+    let plot;
+
+    // The panels under the intro page come in a template, so that the first frame holds
+    // only the intro page; they go in place before the core starts.
+    function putWindowInPlace() {
+        for (const template of Form1.querySelectorAll('template')) {
+            template.replaceWith(template.content);
+        }
+        Image1 = byId('Image1');
+        Image1Description = byId('Image1Description');
+        edits = [...Form1.querySelectorAll('input[type="text"]')];
+        choices = [...Form1.querySelectorAll('input[type="checkbox"], input[type="radio"]')];
+        buttons = [...Form1.querySelectorAll('button')];
+        bars = [...Form1.querySelectorAll('[role="scrollbar"]')]
+            .map((element) => new ZoomBar(element, (position) => run(() => CoreBridge.change(element.id, position))));
+        // Kept in memory, not on the graphics card: putting the picture there costs WebKit
+        // ten times as much, and a canvas this small is drawn on the screen quickly from memory.
+        plot = Image1.getContext('2d', { alpha: false, willReadFrequently: true });
+    }
 
     // The whole window shrinks to fit a smaller viewport; it never grows.
     function fitToViewport() {
@@ -208,13 +224,14 @@
 
     fitToViewport();
     window.addEventListener('resize', fitToViewport);
-    // The core is instantiated only after the intro page is on the screen: a task after the
-    // next frame. A hidden page draws no frames, and a busy one may draw late; the module
+    // The window under the intro page and the core come only after the intro page is on the
+    // screen: a task after the next frame. A hidden page draws no frames, and a busy one may draw late; the module
     // then loads at once or after a moment.
     let loading = false;
     function loadCore() {
         if (!loading) {
             loading = true;
+            putWindowInPlace();
             CoreBridge.load().then(FormCreate, coreMissing);
         }
     }

@@ -52,8 +52,15 @@ function element(layout, control, pictures) {
     const label = control.accessibleName || undefined;
     const inner = () => inFocusOrder(childrenOf(layout, name)).map((child) => element(layout, child, pictures)).join('\n');
     switch (kind) {
-    case 'Form':
-        return `<div${attributes({ id: name, class: 'form' })}>\n${inner()}\n</div>`;
+    case 'Form': {
+        // The intro page lies on top at start-up and hides every other panel: those come
+        // in a template that the page puts in place once the intro page is on the screen,
+        // so that the first frame lays out only what shows.
+        const panels = childrenOf(layout, name).map((child) => element(layout, child, pictures));
+        const top = panels.pop();
+        return `<div${attributes({ id: name, class: 'form' })}>\n<template>\n${panels.join('\n')}\n</template>\n` +
+            `${top}\n</div>`;
+    }
     case 'Panel':
         // Inert until the core has started and says which panels can be used.
         return `<div${attributes({ id: name, class: control.raisedBevel ? 'panel raised' : 'panel',

@@ -5,8 +5,9 @@
 // The web edition's speed in each engine the browser tests drive (Chromium, Firefox ESR,
 // WebKitGTK, through tests/web/support), beside the desktop's:
 // - page open to the first painted intro page from file://, the engine's own
-//   first-contentful-paint, over fresh pages, beside the same for a page of one line of
-//   text: what the engine and its driver take for any page;
+//   first-contentful-paint, in a new tab of the running browser (as a teacher opens the
+//   file) and in a fresh browser context where the engine has one, each beside the same
+//   for a page of one line of text: what the engine and its driver take for any page;
 // - the full drag of the y-zoom bar, Home and then 280 × Right (281 changes) ten times
 //   a case, each change timed alone inside the page from the key event to the end of
 //   its handler, which recomputes the curves in the core and puts the picture on the
@@ -85,7 +86,7 @@ function drag({ runs, first, last }) {
 
 // One engine's figures, in this process.
 async function measure() {
-    const { launch, openPage, engineName } = await import('../../tests/web/support/browser.mjs');
+    const { launch, openPage, engineName, lacks } = await import('../../tests/web/support/browser.mjs');
     const { ready } = await import('../../tests/web/support/window.mjs');
     const { Page } = await import('../../tests/web/support/page.mjs');
     const browser = await launch();
@@ -93,17 +94,25 @@ async function measure() {
     const onePage = join(folder, 'one-line.html');
     writeFileSync(onePage, '<!DOCTYPE html><html lang="de"><head><meta charset="utf-8"><title>Eine Zeile</title></head>' +
         '<body><p>Eine Zeile Text.</p></body></html>');
-    const paints = [];
-    const emptyPaints = [];
+    // Opened in a new tab of the running browser, and in a fresh context where the engine
+    // has one, the ways taking turns so that the machine's load falls on each alike.
+    const ways = lacks.freshContext ? [true] : [true, false];
+    const paints = new Map(ways.map((inRunningBrowser) => [inRunningBrowser, { page: [], oneLine: [] }]));
     for (let i = 0; i < Number(options.opens); ++i) {
-        const page = await openPage(browser);
-        paints.push(await page.evaluate(firstPaint));
-        await page.close();
-        const empty = new Page(await browser.open(pathToFileURL(onePage).href,
-            { locale: 'de-DE', permissions: [], viewport: { width: 1100, height: 800 } }));
-        emptyPaints.push(await empty.evaluate(firstPaint));
-        await empty.close();
+        for (const inRunningBrowser of ways) {
+            const page = await openPage(browser, { inRunningBrowser });
+            paints.get(inRunningBrowser).page.push(await page.evaluate(firstPaint));
+            await page.close();
+            const oneLine = new Page(await browser.open(pathToFileURL(onePage).href,
+                { locale: 'de-DE', permissions: [], viewport: { width: 1100, height: 800 }, inRunningBrowser }));
+            paints.get(inRunningBrowser).oneLine.push(await oneLine.evaluate(firstPaint));
+            await oneLine.close();
+        }
     }
+    const opens = (inRunningBrowser) => {
+        const times = paints.get(inRunningBrowser);
+        return times && { median: median(times.page), max: Math.max(...times.page), oneLine: median(times.oneLine) };
+    };
     rmSync(folder, { recursive: true });
     const drags = [];
     for (const setup of cases) {
@@ -127,8 +136,7 @@ async function measure() {
     }
     const version = await browser.version();
     await browser.close();
-    return { engine: `${engineName} ${version}`, paint: median(paints), paintMax: Math.max(...paints),
-        emptyPaint: median(emptyPaints), drags };
+    return { engine: `${engineName} ${version}`, running: opens(true), fresh: opens(false), drags };
 }
 
 if (options.measure) {
@@ -163,10 +171,13 @@ const desktop = desktopFigures(options.desktop);
 
 console.log(`Web edition ${options.page}`);
 console.log('');
-console.log('page open to the first painted intro page, ms            median  slowest | one line of text: median');
-for (const { engine, paint, paintMax, emptyPaint } of results) {
-    console.log(`${engine.padEnd(56)} ${fixed(paint, 1).padStart(6)} ${fixed(paintMax, 1).padStart(8)}` +
-        ` | ${fixed(emptyPaint, 1).padStart(24)}`);
+console.log('page open to the first painted intro page, ms; beside it a page of one line of text');
+console.log('                                    in a new tab of the running browser | in a fresh browser context');
+console.log('engine                               median  slowest  one line: median |  median  slowest  one line: median');
+const opensColumns = (opens) => (opens === undefined ? '       –        –                 –'
+    : `${fixed(opens.median, 1).padStart(8)} ${fixed(opens.max, 1).padStart(8)} ${fixed(opens.oneLine, 1).padStart(17)}`);
+for (const { engine, running, fresh } of results) {
+    console.log(`${engine.padEnd(35)}${opensColumns(running)} |${opensColumns(fresh)}`);
 }
 console.log(`(${options.opens} opens each)`);
 for (const { engine, drags } of results) {

@@ -33,8 +33,11 @@ export async function launch() {
 
 // A page of the web edition with a fresh state of its own. The clipboard permissions
 // are the only ones the page asks for; initScript runs before the page's scripts.
-export async function openPage(browser, { locale = 'de-DE', permissions = [], initScript } = {}) {
-    return new Page(await browser.open(pageUrl, { locale, permissions, initScript, viewport }));
+// inRunningBrowser opens it as a teacher opens the file in a browser that runs already, in
+// a new tab beside the others rather than in a fresh browser context (where the engine
+// has both, see lacks.freshContext); the pages then share their permissions and storage.
+export async function openPage(browser, { locale = 'de-DE', permissions = [], initScript, inRunningBrowser = false } = {}) {
+    return new Page(await browser.open(pageUrl, { locale, permissions, initScript, viewport, inRunningBrowser }));
 }
 
 // Opens a page, leaves the intro page as a user does and hands it to `body`.

@@ -25,10 +25,21 @@ const flags = [
 export async function launch() {
     // Each browser gets a fresh profile of its own in a temporary directory.
     const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: flags });
+    // The context of the pages opened as in a browser that runs already (the web bench's),
+    // with a blank tab kept open in it, as a running browser has one tab at least.
+    let running = null;
+    async function runningContext(options) {
+        if (running === null) {
+            running = await browser.newContext(options);
+            await running.newPage();
+        }
+        return running;
+    }
     return {
         version: async () => browser.version(),
-        async open(url, { locale, permissions, initScript, viewport }) {
-            const context = await browser.newContext({ locale, permissions, viewport });
+        async open(url, { locale, permissions, initScript, viewport, inRunningBrowser = false }) {
+            const settings = { locale, permissions, viewport };
+            const context = inRunningBrowser ? await runningContext(settings) : await browser.newContext(settings);
             const page = await context.newPage();
             const requests = [];
             const errors = [];
@@ -82,7 +93,7 @@ export async function launch() {
                     }
                 },
                 isClosed: async () => page.isClosed(),
-                close: () => context.close(),
+                close: () => (inRunningBrowser ? page.close() : context.close()),
             };
         },
         close: () => browser.close(),

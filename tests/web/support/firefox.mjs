@@ -36,8 +36,8 @@ export async function launch() {
     });
     return {
         version: () => browser.version(),
-        async open(url, { locale, initScript, viewport }) {
-            const context = await browser.createBrowserContext();
+        async open(url, { locale, initScript, viewport, inRunningBrowser = false }) {
+            const context = inRunningBrowser ? browser.defaultBrowserContext() : await browser.createBrowserContext();
             const page = await context.newPage();
             const requests = [];
             const errors = [];
@@ -92,7 +92,7 @@ export async function launch() {
                 },
                 screenshot: () => page.screenshot(),
                 isClosed: async () => page.isClosed(),
-                close: () => context.close(),
+                close: () => (inRunningBrowser ? page.close() : context.close()),
             };
         },
         async close() {

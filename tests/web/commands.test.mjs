@@ -6,7 +6,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, openPage, withSimulation } from './support/browser.mjs';
-import { assertShowsDesktop, controls, focused, ready } from './support/window.mjs';
+import { assertShowsDesktop, controls, dialogs, focused, ready } from './support/window.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -40,6 +40,26 @@ test('the intro page covers the window at start-up and after Info; the plot surv
         assert.equal(await focused(page), 'Button7');
         await page.click('#Button7');
         await assertShowsDesktop(page, [['compute']]);
+    } finally {
+        await page.close();
+    }
+});
+
+// A browser whose WebAssembly is switched off, as some school devices' policies do.
+function withoutWebAssembly() {
+    delete window.WebAssembly;
+}
+
+test('without WebAssembly the intro page stays readable and the error box says why', async () => {
+    const page = await openPage(browser, { initScript: withoutWebAssembly });
+    try {
+        await page.waitFor(() => document.getElementById('ErrorBox').open);
+        assert.deepEqual((await dialogs(page)).map(({ message }) => message),
+            ['Die Simulation kann in diesem Browser nicht starten: WebAssembly ist nicht verfügbar.']);
+        await page.click('#ErrorBoxOK');
+        assert.match(await page.innerText('#Panel8'), /Randverdunkelung/);
+        assert.equal(await page.isEnabled('#Button7'), false);
+        assert.deepEqual(await page.errors(), []);
     } finally {
         await page.close();
     }

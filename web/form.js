@@ -11,7 +11,9 @@
     const Form1 = byId('Form1');
     // The intro page, on top of the others.
     const Panel8 = byId('Panel8');
-    // The panels under the intro page, once they are in the page (putWindowInPlace).
+    // The panels under the intro page come in a template, so that the first frame holds
+    // only the intro page; these are theirs once putWindowInPlace has put them in place,
+    // before the core starts.
     let Image1;
     let Image1Description;
     let edits;
@@ -20,8 +22,6 @@
     let bars;
     let plot;
 
-    // The panels under the intro page come in a template, so that the first frame holds
-    // only the intro page; they go in place before the core starts.
     function putWindowInPlace() {
         for (const template of Form1.querySelectorAll('template')) {
             template.replaceWith(template.content);
@@ -224,9 +224,9 @@
 
     fitToViewport();
     window.addEventListener('resize', fitToViewport);
-    // The window under the intro page and the core come only after the intro page is on the
-    // screen: a task after the next frame. A hidden page draws no frames, and a busy one may draw late; the module
-    // then loads at once or after a moment.
+    // The window under the intro page and the core come only after the intro page is on
+    // the screen: a task after the next frame. A hidden page draws no frames, and a busy
+    // one may draw late; the module then loads at once or after a moment.
     let loading = false;
     function loadCore() {
         if (!loading) {

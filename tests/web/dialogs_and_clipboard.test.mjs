@@ -99,7 +99,9 @@ test('Clipboard puts the plot on the clipboard as a PNG of the same pixels', asy
             await sleep(100);
             pasted = await page.evaluate(readClipboard);
         }
-        assert.ok(pasted.types.includes('image/png'), `the clipboard holds ${pasted.types}`);
+        // A refused write shows the error box: say which, if any, beside what the clipboard holds.
+        assert.ok(pasted.types.includes('image/png'),
+            `the clipboard holds ${JSON.stringify(pasted)}; the boxes open: ${JSON.stringify(await dialogs(page))}`);
         assert.deepEqual([pasted.width, pasted.height, pasted.translucent], [750, 500, 0]);
         assert.equal(comparePictures(desktop.pixels, pasted.pixels).count, 0);
     });

@@ -412,12 +412,14 @@ private slots:
     {
         Click("Button7");
         QStringList expected;
-        for (const std::string_view name : lumidip::layout::TabChain()) {
-            const bool planet = name.starts_with("RadioButton");
-            if ((planet && name != "RadioButton2") || name == "Button7") {
-                continue;
+        const std::string_view intro = lumidip::layout::ControlFor(lumidip::layout::Purpose::IntroPage).Name;
+        for (const lumidip::layout::TabStop& stop : lumidip::layout::TabStops()) {
+            for (const std::string_view name : stop) {
+                const lumidip::layout::Control& control = lumidip::layout::ControlNamed(name);
+                if (control.Parent != intro && (stop.size() == 1 || control.Checked)) {
+                    expected << QString::fromUtf8(name.data(), qsizetype(name.size()));
+                }
             }
-            expected << QString::fromUtf8(name.data(), qsizetype(name.size()));
         }
         expected << expected.front();
         QCOMPARE(TabChainFrom("RadioButton2", int(expected.size()) - 1), expected);

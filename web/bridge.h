@@ -27,7 +27,8 @@ struct LumidipText {
 // Room for `size` bytes of arguments, valid until the next call of this.
 char* lumidip_arguments(std::uint32_t size);
 
-// A new window for the decimal separator (a Unicode code point), then its FormCreate.
+// A new window for the decimal separator (a Unicode code point, or 0 where the locale
+// names none: the core's lumidip::FallbackSeparator), then its FormCreate.
 int lumidip_form_create(std::uint32_t separator);
 
 // The user's input and the handlers, 0 when done.

@@ -4,12 +4,15 @@
 #include <QApplication>
 
 #include "desktop/Unit1.h"
+#include "ui/layout.h"
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    // The caption of the error boxes.
-    QApplication::setApplicationDisplayName(QStringLiteral("Lumidip"));
+    // Qt adds the display name to a window's title where it differs from it.
+    const std::string_view caption = lumidip::layout::ControlNamed("Form1").Caption;
+    QApplication::setApplicationDisplayName(
+        QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
     // Lets Wayland docks and task bars match the window to its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(LUMIDIP_APP_ID));
     lumidip::TForm1 form;

@@ -12,13 +12,14 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include <stdexcept>
 #include <string>
 
 #include "desktop/error_box.h"
 #include "desktop/plot_image.h"
 #include "desktop/zoom_bar.h"
+#include "ui/handler_by_name.h"
 #include "ui/layout.h"
+#include "ui/number_text.h"
 
 namespace lumidip {
 namespace {
@@ -26,7 +27,7 @@ namespace {
 char32_t LocaleSeparator()
 {
     const QList<uint> separator = QLocale::system().decimalPoint().toUcs4();
-    return separator.isEmpty() ? U'.' : static_cast<char32_t>(separator.front());
+    return separator.isEmpty() ? FallbackSeparator : static_cast<char32_t>(separator.front());
 }
 
 QString Text(std::string_view utf8)
@@ -39,18 +40,8 @@ std::string Utf8(const QString& text)
     return text.toStdString();
 }
 
-constexpr std::pair<std::string_view, void (Window::*)()> PlanetClicks[] = {
-    {"RadioButton1", &Window::RadioButton1Click}, {"RadioButton2", &Window::RadioButton2Click},
-    {"RadioButton3", &Window::RadioButton3Click}, {"RadioButton4", &Window::RadioButton4Click},
-    {"RadioButton5", &Window::RadioButton5Click}, {"RadioButton6", &Window::RadioButton6Click},
-};
-
-constexpr std::pair<std::string_view, void (Window::*)()> ButtonClicks[] = {
-    {"Button1", &Window::Button1Click},
-    {"Button4", &Window::Button4Click},
-    {"Button5", &Window::Button5Click},
-    {"Button7", &Window::Button7Click},
-};
+// Qt's radio buttons stop at either end under the arrow keys and cannot be made to wrap.
+static_assert(layout::ArrowsStopAtTheEnds);
 
 }  // namespace
 
@@ -67,8 +58,9 @@ bool TForm1::event(QEvent* event)
 {
     // An error box opened from a zoom bar's change takes the mouse from the bar.
     if (event->type() == QEvent::WindowBlocked) {
-        ScrollBar1->EndPress();
-        ScrollBar2->EndPress();
+        for (ZoomBar* bar : findChildren<ZoomBar*>()) {
+            bar->EndPress();
+        }
     }
     // The icon waits for the first frame: loading Qt's SVG icon engine and drawing the
     // icon's sizes for the window manager would otherwise delay it, and no one sees the
@@ -81,35 +73,46 @@ bool TForm1::event(QEvent* event)
     return QWidget::event(event);
 }
 
+// Every control reaches its handler through the core's one table (ui/handler_by_name.h),
+// but for the two buttons whose answer the face carries out.
 void TForm1::ConnectHandlers()
 {
-    for (const auto& [name, click] : ButtonClicks) {
-        connect(&Widget<QAbstractButton>(name), &QAbstractButton::clicked, this,
-                [this, click] { Run([this, click] { (window_.*click)(); }); });
-    }
     connect(&Widget<QAbstractButton>("Button6"), &QAbstractButton::clicked, this, &TForm1::Button6Click);
     connect(&Widget<QAbstractButton>("Button2"), &QAbstractButton::clicked, this, &TForm1::Button2Click);
-    // valueChanged, not sliderReleased: a dragged thumb redraws at every position.
-    connect(ScrollBar1, &ZoomBar::valueChanged, this,
-            [this](int position) { Run([this, position] { window_.ScrollBar1Change(position); }); });
-    connect(ScrollBar2, &ZoomBar::valueChanged, this,
-            [this](int position) { Run([this, position] { window_.ScrollBar2Change(position); }); });
-    // toggled(true) comes once a button becomes checked, by mouse or keyboard, and never
-    // for a click on the button that is checked already.
-    for (const auto& [name, click] : PlanetClicks) {
-        connect(&Widget<QRadioButton>(name), &QRadioButton::toggled, this, [this, click](bool checked) {
-            if (checked) {
-                Run([this, click] { (window_.*click)(); });
+    for (const layout::Control& control : layout::Controls()) {
+        const std::string_view name = control.Name;
+        switch (control.Kind) {
+        case layout::ControlKind::Button:
+            if (name != "Button6" && name != "Button2") {
+                connect(&Widget<QAbstractButton>(name), &QAbstractButton::clicked, this,
+                        [this, name] { Run([this, name] { Click(window_, name); }); });
             }
-        });
-    }
-    for (const char* name : {"Edit3", "Edit4", "Edit5", "Edit6"}) {
-        connect(&Widget<QLineEdit>(name), &QLineEdit::textChanged, this,
-                [this, name](const QString& text) { window_.Type(name, Utf8(text)); });
-    }
-    for (const char* name : {"CheckBox1", "CheckBox2"}) {
-        connect(&Widget<QCheckBox>(name), &QCheckBox::toggled, this,
-                [this, name](bool checked) { window_.Tick(name, checked); });
+            break;
+        case layout::ControlKind::RadioButton:
+            // toggled(true) comes once a button becomes checked, by mouse or keyboard, and
+            // never for a click on the button that is checked already.
+            connect(&Widget<QRadioButton>(name), &QRadioButton::toggled, this, [this, name](bool checked) {
+                if (checked) {
+                    Run([this, name] { Click(window_, name); });
+                }
+            });
+            break;
+        case layout::ControlKind::ScrollBar:
+            // valueChanged, not sliderReleased: a dragged thumb redraws at every position.
+            connect(&Widget<ZoomBar>(name), &ZoomBar::valueChanged, this,
+                    [this, name](int position) { Run([this, name, position] { Change(window_, name, position); }); });
+            break;
+        case layout::ControlKind::Edit:
+            connect(&Widget<QLineEdit>(name), &QLineEdit::textChanged, this,
+                    [this, name](const QString& text) { Guarded(this, [&] { window_.Type(name, Utf8(text)); }); });
+            break;
+        case layout::ControlKind::CheckBox:
+            connect(&Widget<QCheckBox>(name), &QCheckBox::toggled, this,
+                    [this, name](bool checked) { Guarded(this, [&] { window_.Tick(name, checked); }); });
+            break;
+        default:
+            break;
+        }
     }
 }
 
@@ -122,31 +125,45 @@ void TForm1::Run(Handler handler)
     });
 }
 
+// Written with the widgets' signals blocked: a text, a check or a position the core
+// wrote must not come back to it as the user's.
 void TForm1::ShowState()
 {
-    for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}) {
-        QLineEdit& field = Widget<QLineEdit>(name);
-        const QString text = Text(window_.Text(name));
-        if (field.text() != text) {
-            field.setText(text);
-        }
-    }
     for (const layout::Control& control : layout::Controls()) {
-        if (control.Kind == layout::ControlKind::RadioButton || control.Kind == layout::ControlKind::CheckBox) {
+        switch (control.Kind) {
+        case layout::ControlKind::Edit:
+        case layout::ControlKind::ResultEdit: {
+            QLineEdit& field = Widget<QLineEdit>(control.Name);
+            const QString text = Text(window_.Text(control.Name));
+            if (field.text() != text) {
+                const QSignalBlocker quiet(field);
+                field.setText(text);
+            }
+            break;
+        }
+        case layout::ControlKind::RadioButton:
+        case layout::ControlKind::CheckBox: {
             auto& button = Widget<QAbstractButton>(control.Name);
             const QSignalBlocker quiet(button);
             button.setChecked(window_.Checked(control.Name));
-        } else if (control.Kind == layout::ControlKind::ScrollBar) {
+            break;
+        }
+        case layout::ControlKind::ScrollBar: {
             auto& bar = Widget<ZoomBar>(control.Name);
             const QSignalBlocker quiet(bar);
             bar.setValue(window_.Position(control.Name));
-        } else if (control.Kind == layout::ControlKind::Panel) {
+            break;
+        }
+        case layout::ControlKind::Panel:
             Widget<QWidget>(control.Name).setEnabled(window_.Usable(control.Name));
+            break;
+        default:
+            break;
         }
     }
     // The intro page comes up before its button takes the focus, and goes only after the
     // focus has moved off it: Qt would hand the focus of a hidden widget to the next one.
-    QWidget& intro = Widget<QWidget>("Panel8");
+    QWidget& intro = Widget<QWidget>(layout::ControlFor(layout::Purpose::IntroPage).Name);
     if (window_.IntroVisible()) {
         intro.show();
         intro.raise();
@@ -165,8 +182,8 @@ void TForm1::DescribePlot()
 {
     // Qt tells screen readers of the change, so a listener hears the new picture.
     const QString description = Text(window_.PlotDescription());
-    if (Image1->accessibleDescription() != description) {
-        Image1->setAccessibleDescription(description);
+    if (plot_->accessibleDescription() != description) {
+        plot_->setAccessibleDescription(description);
     }
 }
 
@@ -177,7 +194,7 @@ void TForm1::Button6Click()
         QClipboard* clipboard = QGuiApplication::clipboard();
         switch (window_.Button6Click()) {
         case ClipboardAction::PutPicture:
-            clipboard->setImage(Image1->Picture());
+            clipboard->setImage(plot_->Picture());
             break;
         case ClipboardAction::Empty:
             clipboard->clear();

@@ -23,7 +23,6 @@ struct Control;
 }
 
 class PlotImage;
-class ZoomBar;
 
 // The program's only window on the desktop: the core's Window (ui/window.h) behind Qt
 // widgets built from the layout table. A widget's event moves the user's input into the
@@ -63,9 +62,7 @@ private:
     bool iconSet_ = false;
     // Every control by its designer name.
     QHash<QString, QWidget*> controls_;
-    PlotImage* Image1 = nullptr;
-    ZoomBar* ScrollBar1 = nullptr;
-    ZoomBar* ScrollBar2 = nullptr;
+    PlotImage* plot_ = nullptr;
 };
 
 template <typename Control>

@@ -104,12 +104,16 @@ QWidget* CreateButton(QWidget* parent, const layout::Control& control)
     return button;
 }
 
-QWidget* CreateResultField(QWidget* parent)
+// A flat one-pixel border in the text's colour tells the results apart from the sunken
+// input fields. A style sheet is what draws that border, and it paints over the palette,
+// so it carries the table's colours itself.
+QWidget* CreateResultField(QWidget* parent, const layout::Control& control)
 {
     auto* field = new QLineEdit(parent);
     field->setReadOnly(true);
-    // A flat one-pixel border tells the results apart from the sunken input fields.
-    field->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; background: white; }"));
+    const Rgb background = control.Background.value_or(White);
+    field->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; background: %2; }")
+                             .arg(Colour(control.TextColour).name(), Colour(background).name()));
     return field;
 }
 
@@ -117,8 +121,8 @@ QWidget* CreateZoomBar(QWidget* parent, const layout::Control& control)
 {
     auto* bar = new ZoomBar(parent);
     bar->setRange(control.Range.Minimum, control.Range.Maximum);
-    bar->setSingleStep(1);
-    bar->setPageStep(1);
+    bar->setSingleStep(control.Range.SingleStep);
+    bar->setPageStep(control.Range.PageStep);
     bar->setValue(control.Range.Position);
     return bar;
 }
@@ -190,14 +194,14 @@ QWidget* TForm1::CreateControl(const layout::Control& control, QWidget* parent)
     case ControlKind::Edit:
         return new QLineEdit(parent);
     case ControlKind::ResultEdit:
-        return CreateResultField(parent);
+        return CreateResultField(parent, control);
     case ControlKind::Button:
         return CreateButton(parent, control);
     case ControlKind::ScrollBar:
         return CreateZoomBar(parent, control);
     case ControlKind::Image:
         // The plot area shows the window's own picture; the intro page shows its drawing.
-        if (control.Name == "Image1") {
+        if (control.Role == layout::Purpose::Plot) {
             return new PlotImage(parent, window_.Surface());
         }
         return CreateIntroPicture(parent, control);
@@ -235,20 +239,22 @@ void TForm1::CreateControls()
             Widget<QLabel>(control.Name).setBuddy(&Widget<QWidget>(control.LabelFor));
         }
     }
-    Image1 = &Widget<PlotImage>("Image1");
-    ScrollBar1 = &Widget<ZoomBar>("ScrollBar1");
-    ScrollBar2 = &Widget<ZoomBar>("ScrollBar2");
+    plot_ = &Widget<PlotImage>(layout::ControlFor(layout::Purpose::Plot).Name);
 }
 
+// Qt makes the radio buttons of one stop a single stop by itself: Tab lands on the
+// checked one, and the arrow keys move among them.
 void TForm1::SetTabOrder()
 {
     QWidget* previous = nullptr;
-    for (const std::string_view name : layout::TabChain()) {
-        QWidget* next = &Widget<QWidget>(name);
-        if (previous != nullptr) {
-            setTabOrder(previous, next);
+    for (const layout::TabStop& stop : layout::TabStops()) {
+        for (const std::string_view name : stop) {
+            QWidget* next = &Widget<QWidget>(name);
+            if (previous != nullptr) {
+                setTabOrder(previous, next);
+            }
+            previous = next;
         }
-        previous = next;
     }
 }
 

@@ -17,15 +17,20 @@ namespace lumidip {
 // markup and all.
 void ShowErrorBox(QWidget* parent, std::string_view text);
 
+// The face asked the window for something it does not have: the box says so in German,
+// and the fault's own words go to the log for the developer.
+void ShowFaceFault(QWidget* parent, const std::exception& fault);
+
 // Runs the face's part of one event. Exceptions must not pass through Qt's event loop:
-// what the core did not catch itself ends here in the error box, and the program goes on.
+// the core ends its own errors itself, so what comes here is the face's fault, and the
+// program goes on.
 template <typename Body>
 void Guarded(QWidget* parent, Body body)
 {
     try {
         body();
-    } catch (const std::exception& error) {
-        ShowErrorBox(parent, WithFullStop(error.what()));
+    } catch (const std::exception& fault) {
+        ShowFaceFault(parent, fault);
     }
 }
 

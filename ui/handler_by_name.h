@@ -9,8 +9,9 @@
 
 namespace lumidip {
 
-// For a face that names the control the user worked, as the web page's bridge and the
-// browser tests' reference do; the Qt window connects each widget to its handler instead.
+// The one table of handlers by the name of the control the user worked: the Qt window
+// wires its widgets through it, the web page's bridge and the browser tests' reference
+// call it with the names they are given.
 // Click runs the handler of a button or radio button that answers nothing (Button1,
 // Button4, Button5, Button7, RadioButton1 … RadioButton6), Change that of a scroll bar.
 // Any other name throws std::invalid_argument, as an out-of-range position does.

@@ -21,9 +21,9 @@ constexpr TextFont Credit{11, false};
 constexpr std::string_view CreditLine = "© 2026 Lumidip-Team";
 
 constexpr Control Panel(std::string_view name, Rect bounds, int tabOrder, std::string_view accessibleName = {},
-                        std::string_view namedBy = {})
+                        std::string_view namedBy = {}, Purpose role = Purpose::None)
 {
-    return {.Name = name, .Kind = ControlKind::Panel, .Parent = "Form1", .Bounds = bounds, .Font = Bold, .TextColour = Black,
+    return {.Name = name, .Kind = ControlKind::Panel, .Role = role, .Parent = "Form1", .Bounds = bounds, .Font = Bold, .TextColour = Black,
             .Background = PanelColour, .TabOrder = tabOrder, .AccessibleName = accessibleName,
             .NamedBy = {namedBy, {}}, .RaisedBevel = true};
 }
@@ -84,8 +84,9 @@ constexpr std::array Table{
             .Font = Bold, .TextColour = Black, .Background = White, .TabOrder = 0,
             // No heading of its own: it holds the plot and nothing else.
             .AccessibleName = "Zeichenfläche"},
-    Control{.Name = "Image1", .Kind = ControlKind::Image, .Parent = "Panel1", .Bounds = {0, 0, 750, 500},
-            .Font = Bold, .TextColour = Black, .AccessibleName = "Lichtkurve"},
+    Control{.Name = "Image1", .Kind = ControlKind::Image, .Role = Purpose::Plot, .Parent = "Panel1",
+            .Bounds = {0, 0, 750, 500}, .Font = Bold, .TextColour = Black, .Background = White,
+            .AccessibleName = "Lichtkurve"},
 
     Panel("Panel2", {766, 8, 225, 257}, 1, {}, "Label6"),
     Label("Label6", "Panel2", {64, 16, 87, 16}, "Exoplaneten"),
@@ -132,10 +133,10 @@ constexpr std::array Table{
     Panel("Panel7", {704, 516, 289, 185}, 5, "Urheber"),
     Label("Label13", "Panel7", {160, 168, 119, 13}, CreditLine, Credit),
 
-    Panel("Panel8", {8, 8, 985, 693}, 6, "Einführung"),
+    Panel("Panel8", {8, 8, 985, 693}, 6, "Einführung", {}, Purpose::IntroPage),
     // Its name and description are the intro picture's own title and words.
-    Control{.Name = "Image2", .Kind = ControlKind::Image, .Parent = "Panel8", .Bounds = {10, 10, 735, 671},
-            .Font = Bold, .TextColour = Black, .Background = White},
+    Control{.Name = "Image2", .Kind = ControlKind::Image, .Role = Purpose::IntroPicture, .Parent = "Panel8",
+            .Bounds = {10, 10, 735, 671}, .Font = Bold, .TextColour = Black, .Background = White},
     Button("Button7", "Panel8", {784, 296, 153, 41}, "zur Simulation", 0),
     Label("Label14", "Panel8", {856, 664, 119, 13}, CreditLine, Credit),
 };
@@ -157,7 +158,17 @@ const Control& ControlNamed(std::string_view name)
     return *found;
 }
 
-std::vector<std::string_view> TabChain()
+const Control& ControlFor(Purpose purpose)
+{
+    const auto found = std::find_if(Table.begin(), Table.end(),
+                                    [purpose](const Control& control) { return control.Role == purpose; });
+    if (purpose == Purpose::None || found == Table.end()) {
+        throw std::invalid_argument("no control of that purpose");
+    }
+    return *found;
+}
+
+std::vector<TabStop> TabStops()
 {
     const auto byTabOrder = [](std::string_view parent) {
         std::vector<const Control*> stops;
@@ -170,10 +181,21 @@ std::vector<std::string_view> TabChain()
                          [](const Control* a, const Control* b) { return *a->TabOrder < *b->TabOrder; });
         return stops;
     };
-    std::vector<std::string_view> chain;
+    std::vector<TabStop> chain;
     for (const Control* panel : byTabOrder("Form1")) {
+        bool radioStop = false;
         for (const Control* control : byTabOrder(panel->Name)) {
-            chain.push_back(control->Name);
+            if (control->Kind != ControlKind::RadioButton) {
+                chain.push_back({control->Name});
+            } else if (!radioStop) {
+                radioStop = true;
+                TabStop& group = chain.emplace_back();
+                for (const Control& radio : Table) {
+                    if (radio.Parent == panel->Name && radio.Kind == ControlKind::RadioButton) {
+                        group.push_back(radio.Name);
+                    }
+                }
+            }
         }
     }
     return chain;

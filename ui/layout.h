@@ -31,6 +31,14 @@ enum class ControlKind {
     Rule,        // a thin line that parts a panel
 };
 
+// What a control is for, where a face treats it apart from the others of its kind.
+enum class Purpose {
+    None,
+    IntroPage,     // the panel over all others at start-up and after "Info"
+    IntroPicture,  // the intro page's drawing, which the build brings
+    Plot,          // the picture the window draws its curves on
+};
+
 struct Rect {
     int Left = 0;
     int Top = 0;
@@ -48,11 +56,16 @@ struct BarRange {
     int Minimum = 0;
     int Maximum = 0;
     int Position = 0;
+    // An arrow key, an arrow button or a wheel notch moves by the single step; Page Up,
+    // Page Down and a click on the groove by the page step.
+    int SingleStep = 1;
+    int PageStep = 1;
 };
 
 struct Control {
     std::string_view Name{};  // the designer name
     ControlKind Kind = ControlKind::Label;
+    Purpose Role = Purpose::None;
     std::string_view Parent{};  // empty for the window
     Rect Bounds{};              // within the parent's client area
     std::string_view Caption{};
@@ -84,9 +97,22 @@ std::span<const Control> Controls();
 // Throws std::invalid_argument for a name that is no control.
 const Control& ControlNamed(std::string_view name);
 
-// The controls the Tab key visits, in its order: the panels by their tab order, within
-// each its controls by theirs.
-std::vector<std::string_view> TabChain();
+// The one control of that purpose.
+const Control& ControlFor(Purpose purpose);
+
+// The Tab key's stops in its order: the panels by their tab order, within each its
+// controls by theirs. The radio buttons of a panel are one stop, at the place of the
+// first of them in tab order: the stop holds them all in their order on screen, and Tab
+// lands on the checked one while the arrow keys move among them. The chain runs over the
+// intro page and the window under it alike; Tab visits those stops that can be used
+// (Window::Usable), so the intro page's "zur Simulation" alone while it shows, and all
+// the others once it has gone.
+using TabStop = std::vector<std::string_view>;
+std::vector<TabStop> TabStops();
+
+// Whether the arrow keys stop at the first and the last radio button of a stop, rather
+// than wrapping round to the other end.
+inline constexpr bool ArrowsStopAtTheEnds = true;
 
 // The control's screen-reader name (see Control::AccessibleName), or empty.
 std::string AccessibleName(const Control& control);

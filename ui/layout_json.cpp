@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "model/error.h"
 #include "ui/json.h"
 #include "ui/layout.h"
 
@@ -40,6 +41,21 @@ std::string_view KindName(ControlKind kind)
     return "";
 }
 
+std::string_view PurposeName(Purpose purpose)
+{
+    switch (purpose) {
+    case Purpose::None:
+        return "";
+    case Purpose::IntroPage:
+        return "introPage";
+    case Purpose::IntroPicture:
+        return "introPicture";
+    case Purpose::Plot:
+        return "plot";
+    }
+    return "";
+}
+
 std::string Bool(bool value)
 {
     return value ? "true" : "false";
@@ -55,7 +71,7 @@ std::string ControlJson(const Control& control)
 {
     const Rect& r = control.Bounds;
     std::string json = "{\"name\":" + JsonQuoted(control.Name) + ",\"kind\":" + JsonQuoted(KindName(control.Kind)) +
-                       ",\"parent\":" + JsonQuoted(control.Parent) + ",\"rect\":{\"left\":" + std::to_string(r.Left) +
+                       ",\"role\":" + JsonQuoted(PurposeName(control.Role)) + ",\"parent\":" + JsonQuoted(control.Parent) + ",\"rect\":{\"left\":" + std::to_string(r.Left) +
                        ",\"top\":" + std::to_string(r.Top) + ",\"width\":" + std::to_string(r.Width) +
                        ",\"height\":" + std::to_string(r.Height) + "},\"caption\":" + JsonQuoted(control.Caption) +
                        ",\"font\":{\"pixels\":" + std::to_string(control.Font.Pixels) +
@@ -69,7 +85,9 @@ std::string ControlJson(const Control& control)
     if (control.Kind == ControlKind::ScrollBar) {
         json += "{\"minimum\":" + std::to_string(control.Range.Minimum) +
                 ",\"maximum\":" + std::to_string(control.Range.Maximum) +
-                ",\"position\":" + std::to_string(control.Range.Position) + "}";
+                ",\"position\":" + std::to_string(control.Range.Position) +
+                ",\"singleStep\":" + std::to_string(control.Range.SingleStep) +
+                ",\"pageStep\":" + std::to_string(control.Range.PageStep) + "}";
     } else {
         json += "null";
     }
@@ -86,12 +104,30 @@ std::string NameList(const Names& names)
     return json + "]";
 }
 
+std::string StopList()
+{
+    std::string json = "[";
+    for (const TabStop& stop : TabStops()) {
+        json += (json.size() > 1 ? "," : "") + NameList(stop);
+    }
+    return json + "]";
+}
+
+// The texts the page shows of its own, around the window.
+std::string PageTexts()
+{
+    return "{\"faceFault\":" + JsonQuoted(WithFullStop(message::FaceFault)) +
+           ",\"noWebAssembly\":" + JsonQuoted(WithFullStop(message::NoWebAssembly)) +
+           ",\"ended\":" + JsonQuoted(message::Ended) + ",\"restart\":" + JsonQuoted(message::Restart) + "}";
+}
+
 }  // namespace
 
 std::string LayoutJson()
 {
-    std::string json = "{\"fontFamilies\":" + NameList(FontFamilies) + ",\n\"tabChain\":" + NameList(TabChain()) +
-                       ",\n\"controls\":[";
+    std::string json = "{\"fontFamilies\":" + NameList(FontFamilies) + ",\n\"tabStops\":" + StopList() +
+                       ",\n\"arrowsStopAtTheEnds\":" + Bool(ArrowsStopAtTheEnds) +
+                       ",\n\"texts\":" + PageTexts() + ",\n\"controls\":[";
     const char* separator = "\n";
     for (const Control& control : Controls()) {
         json += separator + ControlJson(control);

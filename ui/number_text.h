@@ -12,6 +12,9 @@ namespace lumidip {
 // passes its locale's), one character written and read as UTF-8; nothing here looks at
 // the C library's locale.
 
+// The separator of a face whose locale names none: the German one, as the texts are.
+inline constexpr char32_t FallbackSeparator = U',';
+
 // The general format of the parameter fields: 15 significant digits, trailing zeros
 // removed, fixed notation for decimal exponents −3 … 15, scientific otherwise.
 // With ',' as separator:

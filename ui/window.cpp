@@ -22,7 +22,7 @@ bool OnTheIntroPage(std::string_view name)
 {
     for (const layout::Control* control = &layout::ControlNamed(name); !control->Parent.empty();
          control = &layout::ControlNamed(control->Parent)) {
-        if (control->Name == "Panel8") {
+        if (control->Role == layout::Purpose::IntroPage) {
             return true;
         }
     }

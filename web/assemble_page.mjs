@@ -91,7 +91,11 @@ function fill(template, places) {
 const o = options(process.argv.slice(2));
 const layout = JSON.parse(read(o.layout));
 const style = `${read(o.style)}\n/* Written from the layout table */\n${controlsStyle(layout)}`;
-const script = inlineScript(`"use strict";\n${o.script.map(read).join('\n')}`, 'the page script');
+// What the page's scripts take from the table besides the markup: its own texts from the
+// message table, and whether the arrow keys stop at the ends of the radio buttons.
+const pageTable = JSON.stringify({ texts: layout.texts, arrowsStopAtTheEnds: layout.arrowsStopAtTheEnds });
+const script = inlineScript(`"use strict";\nconst PageTable = ${pageTable};\n${o.script.map(read).join('\n')}`,
+    'the page script');
 const core = inlineScript(read(o.core), 'the core loader');
 const icon = `data:image/svg+xml;base64,${readFileSync(o.icon).toString('base64')}`;
 
@@ -110,12 +114,15 @@ const policy = [
     "trusted-types 'none'",
 ].join('; ');
 
+const escaped = (text) => text.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
 const page = fill(read(o.page), {
     CONTENT_SECURITY_POLICY: policy,
     TITLE: layout.controls.find((control) => control.kind === 'Form').caption,
     ICON: icon,
     STYLE: style,
-    CONTROLS: controlsMarkup(layout, { Image2: introMarkup(o.intro) }),
+    CONTROLS: controlsMarkup(layout, { introPicture: introMarkup(o.intro) }),
+    ENDED: escaped(layout.texts.ended),
+    RESTART: escaped(layout.texts.restart),
     SCRIPT: script,
     CORE: core,
 });

@@ -21,6 +21,7 @@
 #include "ui/handler_by_name.h"
 #include "ui/json.h"
 #include "ui/layout.h"
+#include "ui/number_text.h"
 #include "ui/window.h"
 
 namespace {
@@ -137,7 +138,8 @@ EMSCRIPTEN_KEEPALIVE char* lumidip_arguments(std::uint32_t size)
 EMSCRIPTEN_KEEPALIVE int lumidip_form_create(std::uint32_t separator)
 {
     return Done([separator] {
-        State().Form.emplace(static_cast<char32_t>(separator), lumidip::PixelOrder::Rgba8888).FormCreate();
+        const char32_t shown = separator == 0 ? lumidip::FallbackSeparator : static_cast<char32_t>(separator);
+        State().Form.emplace(shown, lumidip::PixelOrder::Rgba8888).FormCreate();
     });
 }
 

@@ -27,7 +27,8 @@ struct LumidipText {
 // Room for `size` bytes of arguments, valid until the next call of this.
 char* lumidip_arguments(std::uint32_t size);
 
-// A new window for the decimal separator (a Unicode code point), then its FormCreate.
+// A new window for the decimal separator (a Unicode code point, or 0 where the locale
+// names none: the core's lumidip::FallbackSeparator), then its FormCreate.
 int lumidip_form_create(std::uint32_t separator);
 
 // The user's input and the handlers, 0 when done.
@@ -46,7 +47,7 @@ int lumidip_clipboard_refused();
 // used, the intro page's visibility, the control to focus (or ""), the error box's
 // message (or "") and the plot's description, e.g.
 //   {"texts":{"Edit1":"0,372 %",…},"checked":{"RadioButton2":true,…},
-//    "positions":{"ScrollBar1":60,…},"usable":{"Panel1":true,…,"Panel8":false},
+//    "positions":{"ScrollBar1":60,…},"usable":{"Panel1":true,…},
 //    "introVisible":false,"focus":"","errorBox":"","description":"Gezeichnet bei …"}
 const LumidipText* lumidip_shown();
 // Read by JavaScript as five 32-bit words: the whole picture, row-major, bytes red, green,

@@ -84,7 +84,8 @@ const CoreBridge = (() => {
             core = await LumidipCore();
         },
 
-        // A new window for the decimal separator (a code point), and its FormCreate.
+        // A new window for the decimal separator (a code point, or 0 for the core's
+        // own), and its FormCreate.
         formCreate(separator) {
             call('_lumidip_form_create', [], separator);
         },

@@ -10,12 +10,13 @@
     const byId = (id) => document.getElementById(id);
     const Form1 = byId('Form1');
     // The intro page, on top of the others.
-    const Panel8 = byId('Panel8');
+    const introPage = Form1.querySelector('[data-role="introPage"]');
     // The panels under the intro page come in a template, so that the first frame holds
     // only the intro page; these are theirs once putWindowInPlace has put them in place,
     // before the core starts.
-    let Image1;
-    let Image1Description;
+    let plotCanvas;
+    let plotDescription;
+    let emptyPlotColour;
     let edits;
     let choices;
     let buttons;
@@ -26,8 +27,9 @@
         for (const template of Form1.querySelectorAll('template')) {
             template.replaceWith(template.content);
         }
-        Image1 = byId('Image1');
-        Image1Description = byId('Image1Description');
+        plotCanvas = Form1.querySelector('canvas.plot');
+        plotDescription = byId(plotCanvas.getAttribute('aria-describedby'));
+        emptyPlotColour = getComputedStyle(plotCanvas).backgroundColor;
         edits = [...Form1.querySelectorAll('input[type="text"]')];
         choices = [...Form1.querySelectorAll('input[type="checkbox"], input[type="radio"]')];
         buttons = [...Form1.querySelectorAll('button')];
@@ -35,7 +37,7 @@
             .map((element) => new ZoomBar(element, (position) => run(() => CoreBridge.change(element.id, position))));
         // Kept in memory, not on the graphics card: putting the picture there costs WebKit
         // ten times as much, and a canvas this small is drawn on the screen quickly from memory.
-        plot = Image1.getContext('2d', { alpha: false, willReadFrequently: true });
+        plot = plotCanvas.getContext('2d', { alpha: false, willReadFrequently: true });
     }
 
     // The whole window shrinks to fit a smaller viewport; it never grows.
@@ -44,7 +46,8 @@
         Form1.style.transform = scale < 1 ? `scale(${scale})` : '';
     }
 
-    // The browser's language decides the decimal separator; ',' when it cannot tell.
+    // The browser's language decides the decimal separator; 0 when it cannot tell, and
+    // the core takes its own.
     function localeSeparator() {
         try {
             const decimal = new Intl.NumberFormat(navigator.language).formatToParts(1.5)
@@ -53,9 +56,9 @@
                 return decimal.value.codePointAt(0);
             }
         } catch {
-            // An unknown language tag: the German default below.
+            // An unknown language tag: the core's default.
         }
-        return 0x2c;
+        return 0;
     }
 
     function showError(message) {
@@ -71,15 +74,15 @@
     // names (aria-describedby): WebKit hands a screen reader no aria-description.
     function repaintPlot(description) {
         // Only the rectangle where the picture changed goes to the canvas.
-        const change = CoreBridge.plotChange(Image1.width, Image1.height);
+        const change = CoreBridge.plotChange(plotCanvas.width, plotCanvas.height);
         if (change?.picture === null) {
-            plot.fillStyle = '#ffffff';
+            plot.fillStyle = emptyPlotColour;
             plot.fillRect(change.left, change.top, change.width, change.height);
         } else if (change !== null) {
             plot.putImageData(change.picture, 0, 0, change.left, change.top, change.width, change.height);
         }
-        if (Image1Description.textContent !== description) {
-            Image1Description.textContent = description;
+        if (plotDescription.textContent !== description) {
+            plotDescription.textContent = description;
         }
     }
 
@@ -102,8 +105,8 @@
         for (const bar of bars) {
             bar.show(shown.positions[bar.element.id]);
         }
-        if (Panel8.hidden === shown.introVisible) {
-            Panel8.hidden = !shown.introVisible;
+        if (introPage.hidden === shown.introVisible) {
+            introPage.hidden = !shown.introVisible;
         }
         for (const [name, usable] of Object.entries(shown.usable)) {
             const panel = byId(name);
@@ -120,16 +123,29 @@
         }
     }
 
+    // The page asked the core for something it does not have: the box says so in German,
+    // and the fault's own words go to the console for the developer.
+    function guarded(body) {
+        try {
+            body();
+        } catch (fault) {
+            console.error(fault);
+            showError(PageTable.texts.faceFault);
+        }
+    }
+
     function run(handler) {
-        handler();
-        show();
+        guarded(() => {
+            handler();
+            show();
+        });
     }
 
     // The plot as a PNG. An empty plot area empties the clipboard as far as a page can:
     // an empty text takes the place of what was there, and nothing is pasted from it.
     function Button6Click() {
-        const action = CoreBridge.button6Click();
-        show();
+        let action = 'none';
+        run(() => { action = CoreBridge.button6Click(); });
         if (action === 'none') {
             return;
         }
@@ -146,7 +162,7 @@
             written = clipboard.writeText('');
         } else {
             const png = new Promise((resolve, reject) => {
-                Image1.toBlob((blob) => (blob === null ? reject(new Error('no picture')) : resolve(blob)), 'image/png');
+                plotCanvas.toBlob((blob) => (blob === null ? reject(new Error('no picture')) : resolve(blob)), 'image/png');
             });
             written = clipboard.write([new ClipboardItem({ 'image/png': png })]);
         }
@@ -156,8 +172,8 @@
     // A page may close only a window that a script opened. Where the browser keeps the tab,
     // the program ends all the same: the window goes, and a note says how to start again.
     function Button2Click() {
-        const closes = CoreBridge.button2Click();
-        show();
+        let closes = false;
+        run(() => { closes = CoreBridge.button2Click(); });
         if (closes) {
             window.close();
             Form1.hidden = true;
@@ -166,25 +182,29 @@
         }
     }
 
-    // The arrow keys move through the planets in their order on screen and stop at either
-    // end, as on the desktop, where the browser would wrap around.
-    function keepPlanetsFromWrapping(event) {
-        const planets = [...event.currentTarget.querySelectorAll('input[type="radio"]')];
-        const at = planets.indexOf(event.target);
+    // The arrow keys move through a group's radio buttons in their order on screen; where
+    // the table has them stop at either end, as the desktop's do, the browser must not
+    // wrap around.
+    function keepRadioButtonsFromWrapping(event) {
+        if (event.target.type !== 'radio') {
+            return;
+        }
+        const group = [...document.getElementsByName(event.target.name)];
+        const at = group.indexOf(event.target);
         const back = event.key === 'ArrowUp' || event.key === 'ArrowLeft';
         const on = event.key === 'ArrowDown' || event.key === 'ArrowRight';
-        if ((back && at === 0) || (on && at === planets.length - 1)) {
+        if ((back && at === 0) || (on && at === group.length - 1)) {
             event.preventDefault();
         }
     }
 
     function wire() {
         for (const edit of edits.filter((e) => !e.readOnly)) {
-            edit.addEventListener('input', () => CoreBridge.type(edit.id, edit.value));
+            edit.addEventListener('input', () => guarded(() => CoreBridge.type(edit.id, edit.value)));
         }
         for (const choice of choices) {
             if (choice.type === 'checkbox') {
-                choice.addEventListener('change', () => CoreBridge.tick(choice.id, choice.checked));
+                choice.addEventListener('change', () => guarded(() => CoreBridge.tick(choice.id, choice.checked)));
             } else {
                 // RadioButtonNClick: the change event comes only when a button becomes
                 // checked, by mouse or arrow keys, never for the one checked already.
@@ -195,8 +215,8 @@
                 });
             }
         }
-        for (const group of Form1.querySelectorAll('[role="radiogroup"]')) {
-            group.addEventListener('keydown', keepPlanetsFromWrapping);
+        if (PageTable.arrowsStopAtTheEnds) {
+            Form1.addEventListener('keydown', keepRadioButtonsFromWrapping);
         }
         const answered = { Button2: Button2Click, Button6: Button6Click };
         for (const button of buttons) {
@@ -206,20 +226,20 @@
     }
 
     function FormCreate() {
-        CoreBridge.formCreate(localeSeparator());
+        guarded(() => CoreBridge.formCreate(localeSeparator()));
         wire();
         for (const button of buttons) {
             button.disabled = false;
         }
-        show();
+        run(() => {});
         document.documentElement.dataset.core = 'ready';
     }
 
     // Where the browser runs no WebAssembly the intro page stays readable, and says why
     // the simulation does not open.
     function coreMissing() {
-        Panel8.inert = false;
-        ErrorBox.show('Die Simulation kann in diesem Browser nicht starten: WebAssembly ist nicht verfügbar.');
+        introPage.inert = false;
+        ErrorBox.show(PageTable.texts.noWebAssembly);
     }
 
     fitToViewport();

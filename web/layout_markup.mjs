@@ -13,8 +13,6 @@ const fieldKinds = new Set(['Edit', 'ResultEdit']);
 // page.css's (.radio + .caption, .checkbox + .caption).
 const choiceKinds = new Set(['RadioButton', 'CheckBox']);
 const textKinds = new Set(['Label', 'Button', 'Edit', 'ResultEdit', ...choiceKinds]);
-// The bars zoom the plot.
-const plot = 'Image1';
 
 const escaped = (text) => String(text).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
 
@@ -29,42 +27,49 @@ function fail(message) {
     throw new Error(`layout: ${message}`);
 }
 
-// The children in the order the Tab key visits them, so that the markup's order is the
-// focus order; the controls that take no focus keep their places among them. Radio
-// buttons are one stop, at the checked one, and the arrow keys follow their order in the
-// markup: they stay in the table's order, which is the one on screen.
-function inFocusOrder(children) {
-    const ordered = (child) => child.tabOrder !== null && child.kind !== 'RadioButton';
-    const stops = children.filter(ordered).sort((a, b) => a.tabOrder - b.tabOrder);
-    return children.map((child) => (ordered(child) ? stops.shift() : child));
+// The children with those that take the focus in the table's tab stops' order, so that
+// the markup's order is the focus order; the controls that take no focus keep their
+// places among them. The radio buttons of a stop come in its order, the one on screen,
+// which the arrow keys follow.
+function inFocusOrder(layout, children) {
+    const names = new Set(children.map((child) => child.name));
+    const stops = layout.tabStops.flat().filter((name) => names.has(name)).map((name) => controlNamed(layout, name));
+    const focused = new Set(stops);
+    return children.map((child) => (focused.has(child) ? stops.shift() : child));
+}
+
+function controlNamed(layout, name) {
+    return layout.controls.find((control) => control.name === name) ?? fail(`no control ${name}`);
+}
+
+function controlFor(layout, role) {
+    return layout.controls.find((control) => control.role === role) ?? fail(`no control is the ${role}`);
 }
 
 function childrenOf(layout, parent) {
     return layout.controls.filter((control) => control.parent === parent);
 }
 
-function panelRole(layout, panel) {
-    return childrenOf(layout, panel.name).some((child) => child.kind === 'RadioButton') ? 'radiogroup' : 'group';
-}
-
 function element(layout, control, pictures) {
     const { name, kind, caption } = control;
     const label = control.accessibleName || undefined;
-    const inner = () => inFocusOrder(childrenOf(layout, name)).map((child) => element(layout, child, pictures)).join('\n');
+    const inner = () => inFocusOrder(layout, childrenOf(layout, name)).map((child) => element(layout, child, pictures))
+        .join('\n');
     switch (kind) {
     case 'Form': {
         // The intro page lies on top at start-up and hides every other panel: those come
         // in a template that the page puts in place once the intro page is on the screen,
         // so that the first frame lays out only what shows.
-        const panels = childrenOf(layout, name).map((child) => element(layout, child, pictures));
-        const top = panels.pop();
+        const intro = controlFor(layout, 'introPage');
+        const panels = childrenOf(layout, name).filter((child) => child !== intro)
+            .map((child) => element(layout, child, pictures));
         return `<div${attributes({ id: name, class: 'form' })}>\n<template>\n${panels.join('\n')}\n</template>\n` +
-            `${top}\n</div>`;
+            `${element(layout, intro, pictures)}\n</div>`;
     }
     case 'Panel':
         // Inert until the core has started and says which panels can be used.
-        return `<div${attributes({ id: name, class: control.raisedBevel ? 'panel raised' : 'panel',
-            role: panelRole(layout, control), 'aria-label': label, inert: true })}>\n${inner()}\n</div>`;
+        return `<div${attributes({ id: name, class: control.raisedBevel ? 'panel raised' : 'panel', role: 'group',
+            'data-role': control.role, 'aria-label': label, inert: true })}>\n${inner()}\n</div>`;
     case 'Label': {
         const target = layout.controls.find((other) => other.name === control.labelFor);
         const tag = target !== undefined && fieldKinds.has(target.kind) ? 'label' : 'div';
@@ -89,16 +94,19 @@ function element(layout, control, pictures) {
             `${escaped(caption)}</button>`;
     case 'ScrollBar': {
         const namer = layout.controls.find((other) => other.labelFor === name);
-        const { minimum, maximum, position } = control.range;
+        const { minimum, maximum, position, singleStep, pageStep } = control.range;
+        // The bars zoom the plot.
         return `<div${attributes({ id: name, class: 'zoom-bar', role: 'scrollbar', tabindex: '0',
-            'aria-orientation': 'horizontal', 'aria-controls': plot, 'aria-labelledby': namer?.name,
-            'aria-label': label, 'aria-valuemin': minimum, 'aria-valuemax': maximum, 'aria-valuenow': position })}>` +
+            'aria-orientation': 'horizontal', 'aria-controls': controlFor(layout, 'plot').name,
+            'aria-labelledby': namer?.name, 'aria-label': label, 'aria-valuemin': minimum, 'aria-valuemax': maximum,
+            'aria-valuenow': position, 'data-single-step': singleStep, 'data-page-step': pageStep })}>` +
             '<div class="arrow sub"></div><div class="thumb"></div><div class="arrow add"></div></div>';
     }
     case 'Image':
-        // A picture the build brings is markup; any other is the canvas the page draws on.
-        if (name in pictures) {
-            return `<div${attributes({ id: name, class: 'picture', 'aria-label': label })}>${pictures[name]}</div>`;
+        // A picture the build brings is markup; the plot is the canvas the page draws on.
+        if (control.role !== 'plot') {
+            const picture = pictures[control.role] ?? fail(`the build brings no picture for ${name}`);
+            return `<div${attributes({ id: name, class: 'picture', 'aria-label': label })}>${picture}</div>`;
         }
         // WebKit hands a screen reader no aria-description: the canvas names a hidden
         // element that holds the plot's description.
@@ -113,16 +121,18 @@ function element(layout, control, pictures) {
 }
 
 // The window's markup; `pictures` holds the markup of the images the build brings, by
-// name (the intro picture).
+// their role (the intro picture's).
 export function controlsMarkup(layout, pictures) {
     const [form, ...others] = layout.controls.filter((control) => control.parent === '');
     if (form?.kind !== 'Form' || others.length > 0) {
         fail('the table must hold exactly one window');
     }
     // The panels lie in the markup's order, the intro page last and on top: that must be
-    // their focus order too.
-    const panels = childrenOf(layout, form.name);
-    if (inFocusOrder(panels).some((panel, i) => panel !== panels[i])) {
+    // the order of their stops too.
+    const panels = childrenOf(layout, form.name).map((panel) => panel.name);
+    const panelOfStops = layout.tabStops.map(([first]) => panels.indexOf(controlNamed(layout, first).parent));
+    if (panelOfStops.some((panel, i) => panel < 0 || panel < (panelOfStops[i - 1] ?? 0))
+        || panels.at(-1) !== controlFor(layout, 'introPage').name) {
         fail('the panels\' tab order differs from their stacking order');
     }
     return element(layout, form, pictures);
@@ -150,8 +160,14 @@ function controlStyle(control) {
     return `#${name} { ${box(rect)} color: ${rgb(control.textColour)};${background}${text}${line} }`;
 }
 
-// Every control's box, colours and font, and the window's font families.
+// Every control's box, colours and font, the window's font families, and the size of
+// the intro page's button, which the page's own button after "Ende" takes too.
 export function controlsStyle(layout) {
     const families = layout.fontFamilies.map((family) => `"${family}"`).join(', ');
-    return [`:root { --window-fonts: ${families}; }`, ...layout.controls.map(controlStyle)].join('\n') + '\n';
+    const intro = controlFor(layout, 'introPage').name;
+    const button = layout.controls.find((control) => control.parent === intro && control.kind === 'Button')
+        ?? fail('the intro page has no button');
+    const root = `:root { --window-fonts: ${families}; --intro-button-width: ${button.rect.width}px; ` +
+        `--intro-button-height: ${button.rect.height}px; }`;
+    return [root, ...layout.controls.map(controlStyle)].join('\n') + '\n';
 }

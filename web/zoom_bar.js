@@ -2,13 +2,14 @@
 // Copyright (C) 2026 Lumidip-Team
 
 // A horizontal zoom bar as the desktop has it: an arrow button at each end, the groove,
-// and a thumb of fixed length (the bars have no page size). Arrows and
-// clicks on the groove step by 1 (the page step is 1 too) and repeat while held; the thumb
-// follows a mouse, pen or finger, and a middle click puts it under the pointer;
-// Left/Down/PageDown step −1, Right/Up/PageUp +1, Home and End go to the ends, and each
-// notch of the wheel steps by 1, up raising the value. Every change of the position
-// calls onChange once, with the new position; show() puts the thumb where the window says
-// without calling it.
+// and a thumb of fixed length (the bars have no page size). Its steps are the layout
+// table's (data-single-step, data-page-step): the arrows step by the single step and
+// clicks on the groove by the page step, each repeating while held; the thumb follows a
+// mouse, pen or finger, and a middle click puts it under the pointer; Left/Down and
+// Right/Up step down and up by the single step, PageDown and PageUp by the page step,
+// Home and End go to the ends, and the wheel scrolls three single steps a notch, at most
+// a page step, up raising the value. Every change of the position calls onChange once,
+// with the new position; show() puts the thumb where the window says without calling it.
 
 class ZoomBar {
     // Where the thumb may lie, in the bar's own pixels: from the sub arrow's edge to the
@@ -25,6 +26,8 @@ class ZoomBar {
         this.minimum = Number(element.getAttribute('aria-valuemin'));
         this.maximum = Number(element.getAttribute('aria-valuemax'));
         this.value = Number(element.getAttribute('aria-valuenow'));
+        this.singleStep = Number(element.dataset.singleStep);
+        this.pageStep = Number(element.dataset.pageStep);
         this.onChange = onChange;
         this.press = null;
         this.wheelNotches = 0;
@@ -110,8 +113,8 @@ class ZoomBar {
 
     keyDown(event) {
         const steps = {
-            ArrowLeft: -1, ArrowDown: -1, PageDown: -1,
-            ArrowRight: 1, ArrowUp: 1, PageUp: 1,
+            ArrowLeft: -this.singleStep, ArrowDown: -this.singleStep, PageDown: -this.pageStep,
+            ArrowRight: this.singleStep, ArrowUp: this.singleStep, PageUp: this.pageStep,
         };
         if (event.altKey || event.ctrlKey || event.metaKey) {
             return;
@@ -169,7 +172,8 @@ class ZoomBar {
             this.press = { pointerId: event.pointerId, grab: x - ZoomBar.grooveStart - this.thumbOffset(), timer: 0 };
             return;
         }
-        this.press = { pointerId: event.pointerId, step: part, onArrow, x, timer: 0 };
+        this.press = { pointerId: event.pointerId, step: part, size: onArrow ? this.singleStep : this.pageStep, onArrow, x,
+            timer: 0 };
         this.step(ZoomBar.repeatDelay);
     }
 
@@ -183,7 +187,7 @@ class ZoomBar {
             ? (press.step < 0 ? x < ZoomBar.grooveStart : x >= this.grooveEnd)
             : !(x < ZoomBar.grooveStart || x >= this.grooveEnd) && this.partAt(x) === press.step;
         if (stillOn) {
-            this.setValue(this.value + press.step);
+            this.setValue(this.value + press.step * press.size);
         }
         // The change may have opened the error box, which ends the press.
         if (this.press === press) {
@@ -208,12 +212,13 @@ class ZoomBar {
         const perNotch = [100, 3, 1][event.deltaMode] ?? 100;
         const delta = event.deltaY !== 0 ? -event.deltaY : event.deltaX;
         this.wheelNotches += delta / perNotch;
-        // A notch scrolls three lines, bounded by the page step of 1: a third of a notch
-        // is enough for one step.
-        if (Math.abs(this.wheelNotches) * 3 >= 1) {
-            const step = Math.sign(this.wheelNotches);
+        // A notch scrolls three single steps, bounded by the page step: with both steps
+        // 1, a third of a notch is enough for one step.
+        const steps = Math.sign(this.wheelNotches)
+            * Math.trunc(Math.min(Math.abs(this.wheelNotches) * 3 * this.singleStep, this.pageStep));
+        if (steps !== 0) {
             this.wheelNotches = 0;
-            this.setValue(this.value + step);
+            this.setValue(this.value + steps);
         }
     }
 }

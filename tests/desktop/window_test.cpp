@@ -24,6 +24,10 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/error.h"
@@ -412,12 +416,14 @@ private slots:
     {
         Click("Button7");
         QStringList expected;
-        for (const std::string_view name : lumidip::layout::TabChain()) {
-            const bool planet = name.starts_with("RadioButton");
-            if ((planet && name != "RadioButton2") || name == "Button7") {
-                continue;
+        const std::string_view intro = lumidip::layout::ControlFor(lumidip::layout::Purpose::IntroPage).Name;
+        for (const lumidip::layout::TabStop& stop : lumidip::layout::TabStops()) {
+            for (const std::string_view name : stop) {
+                const lumidip::layout::Control& control = lumidip::layout::ControlNamed(name);
+                if (control.Parent != intro && (stop.size() == 1 || control.Checked)) {
+                    expected << QString::fromUtf8(name.data(), qsizetype(name.size()));
+                }
             }
-            expected << QString::fromUtf8(name.data(), qsizetype(name.size()));
         }
         expected << expected.front();
         QCOMPARE(TabChainFrom("RadioButton2", int(expected.size()) - 1), expected);
@@ -460,8 +466,9 @@ private slots:
         QCOMPARE((QList<int>{x.minimum(), x.maximum(), x.value()}), (QList<int>{20, 90, 55}));
         for (const QScrollBar* bar : {&y, &x}) {
             QCOMPARE(bar->orientation(), Qt::Horizontal);
-            QCOMPARE(bar->singleStep(), 1);
-            QCOMPARE(bar->pageStep(), 1);
+            const lumidip::layout::BarRange& range = lumidip::layout::ControlNamed(qPrintable(bar->objectName())).Range;
+            QCOMPARE(bar->singleStep(), range.SingleStep);
+            QCOMPARE(bar->pageStep(), range.PageStep);
             QVERIFY(bar->hasTracking());
         }
     }
@@ -628,6 +635,54 @@ private slots:
         QTest::keyClick(&Get("RadioButton2"), Qt::Key_Down);
         QVERIFY(Get<QRadioButton>("RadioButton3").isChecked());
         QCOMPARE(Edit("Edit4").text(), QStringLiteral("1E-5"));
+    }
+
+    // Up on the first planet and Down on the last keep the choice where the table says
+    // the arrow keys stop at the ends.
+    void planetsStopAtTheEndsUnderTheArrowKeys()
+    {
+        Click("Button7");
+        const lumidip::layout::TabStop planets = lumidip::layout::TabStops().front();
+        const std::pair<std::string_view, Qt::Key> ends[] = {{planets.front(), Qt::Key_Up},
+                                                             {planets.back(), Qt::Key_Down}};
+        for (const auto& [end, key] : ends) {
+            const std::string name(end);
+            Click(name.c_str());
+            QTest::keyClick(&Get(name.c_str()), key);
+            QVERIFY2(Get<QRadioButton>(name.c_str()).isChecked() == lumidip::layout::ArrowsStopAtTheEnds,
+                     name.c_str());
+            QVERIFY2(form->Core().Checked(name) == lumidip::layout::ArrowsStopAtTheEnds, name.c_str());
+        }
+    }
+
+    // A fault of the face itself is the program's, not the user's: the box says so in
+    // German, under the window's caption.
+    void aFaceFaultShowsInGermanInTheErrorBox()
+    {
+        BoxCloser closer;
+        lumidip::Guarded(form.get(), [] { throw std::invalid_argument("Edit9 is no edit field"); });
+        const std::optional<Box> box = closer.Seen();
+        QVERIFY(box);
+        QCOMPARE(box->Text, QString::fromStdString(lumidip::WithFullStop(lumidip::message::FaceFault)));
+        QCOMPARE(box->Title, QString::fromUtf8(lumidip::layout::ControlNamed("Form1").Caption.data()));
+        QCOMPARE(box->Icon, QMessageBox::Critical);
+    }
+
+    // The result fields are painted with the table's colours: the flat border in the
+    // text's, the inside in the background's.
+    void resultFieldsShowTheTablesColours()
+    {
+        Click("Button7");
+        for (const char* name : {"Edit1", "Edit2"}) {
+            const lumidip::layout::Control& control = lumidip::layout::ControlNamed(name);
+            QLineEdit& field = Edit(name);
+            field.clear();
+            const QImage painted = field.grab().toImage();
+            const QColor text(control.TextColour.Red, control.TextColour.Green, control.TextColour.Blue);
+            const QColor background(control.Background->Red, control.Background->Green, control.Background->Blue);
+            QCOMPARE(painted.pixelColor(0, painted.height() / 2), text);
+            QCOMPARE(painted.pixelColor(painted.width() / 2, painted.height() / 2), background);
+        }
     }
 
     void corotFactorStaysWhenTheYZoomMoves()

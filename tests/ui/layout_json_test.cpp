@@ -36,17 +36,17 @@ TEST(LayoutJson, WritesEachControlOnOneLine)
 {
     const std::string json = layout::LayoutJson();
     for (const std::string_view line : {
-             R"({"name":"Label8","kind":"Label","parent":"Panel3",)"
+             R"({"name":"Label8","kind":"Label","role":"","parent":"Panel3",)"
              R"("rect":{"left":22,"top":17,"width":51,"height":16},"caption":"y-zoom",)"
              R"("font":{"pixels":13,"bold":true},"textColour":[255,255,255],"background":null,)"
              R"("tabOrder":null,"accessibleName":"","labelFor":"ScrollBar1","raisedBevel":false,)"
              R"("checked":false,"range":null},)",
-             R"({"name":"ScrollBar1","kind":"ScrollBar","parent":"Panel3",)"
+             R"({"name":"ScrollBar1","kind":"ScrollBar","role":"","parent":"Panel3",)"
              R"("rect":{"left":24,"top":37,"width":161,"height":12},"caption":"",)"
              R"("font":{"pixels":13,"bold":true},"textColour":[0,0,0],"background":null,)"
              R"("tabOrder":3,"accessibleName":"","labelFor":"","raisedBevel":false,)"
-             R"("checked":false,"range":{"minimum":20,"maximum":300,"position":60}},)",
-             R"({"name":"Edit1","kind":"ResultEdit","parent":"Panel5",)"
+             R"("checked":false,"range":{"minimum":20,"maximum":300,"position":60,"singleStep":1,"pageStep":1}},)",
+             R"({"name":"Edit1","kind":"ResultEdit","role":"","parent":"Panel5",)"
              R"("rect":{"left":227,"top":85,"width":62,"height":22},"caption":"",)"
              R"("font":{"pixels":13,"bold":true},"textColour":[0,0,0],"background":[255,255,255],)"
              R"("tabOrder":1,"accessibleName":"Helligkeitsverlust mit Randverdunkelung","labelFor":"",)"
@@ -55,7 +55,13 @@ TEST(LayoutJson, WritesEachControlOnOneLine)
         EXPECT_NE(json.find("\n" + std::string(line) + "\n"), std::string::npos) << line;
     }
     EXPECT_TRUE(json.starts_with(R"({"fontFamilies":["MS Sans Serif","Liberation Sans"],)" "\n"));
-    EXPECT_NE(json.find("\n\"tabChain\":[\"RadioButton1\",\"RadioButton2\","), std::string::npos);
+    EXPECT_NE(json.find("\n\"tabStops\":[[\"RadioButton2\",\"RadioButton3\","), std::string::npos);
+    EXPECT_NE(json.find(R"("role":"introPage","parent":"Form1")"), std::string::npos);
+    EXPECT_NE(json.find(R"({"name":"Image1","kind":"Image","role":"plot",)"), std::string::npos);
+    EXPECT_NE(json.find("\n\"arrowsStopAtTheEnds\":true,\n"), std::string::npos);
+    // The page's own texts, with the box's full stop where it shows one.
+    EXPECT_NE(json.find(R"("faceFault":"Interner Fehler des Programms.",)"), std::string::npos);
+    EXPECT_NE(json.find(R"("restart":"Neu starten"})"), std::string::npos);
     EXPECT_TRUE(json.ends_with("\"range\":null}\n]}\n"));
 }
 

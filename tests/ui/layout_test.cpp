@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
@@ -52,16 +53,92 @@ TEST(Layout, TabOrderIsUniqueWithinEachParent)
     }
 }
 
-// "Corot 4b" sits below the rule but comes first; the bars come after three buttons.
-TEST(Layout, TabChainFollowsThePanelsAndTheirOrder)
+// "Corot 4b" sits below the rule but comes first in tab order; the planets are one stop,
+// in their order on screen; the bars come after three buttons.
+TEST(Layout, TabStopsFollowThePanelsAndTheirOrder)
 {
-    const std::vector<std::string_view> expected{
-        "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6",
-        "Button2",      "Button6",      "Button5",      "ScrollBar1",   "ScrollBar2",   "Button4",
-        "Edit3",        "Edit4",        "Edit5",        "Edit6",        "Button1",      "Edit1",
-        "CheckBox1",    "CheckBox2",    "Edit2",        "Button7",
+    const std::vector<TabStop> expected{
+        {"RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6", "RadioButton1"},
+        {"Button2"}, {"Button6"}, {"Button5"}, {"ScrollBar1"}, {"ScrollBar2"}, {"Button4"},
+        {"Edit3"}, {"Edit4"}, {"Edit5"}, {"Edit6"},
+        {"Button1"}, {"Edit1"}, {"CheckBox1"}, {"CheckBox2"}, {"Edit2"},
+        {"Button7"},
     };
-    EXPECT_EQ(TabChain(), expected);
+    EXPECT_EQ(TabStops(), expected);
+}
+
+// The arrow keys move through a stop's radio buttons in the order the stop gives: top to
+// bottom on screen.
+TEST(Layout, RadioButtonsOfAStopLieTopToBottom)
+{
+    for (const TabStop& stop : TabStops()) {
+        for (std::size_t i = 1; i < stop.size(); ++i) {
+            EXPECT_EQ(ControlNamed(stop[i]).Kind, ControlKind::RadioButton) << stop[i];
+            EXPECT_LT(ControlNamed(stop[i - 1]).Bounds.Top, ControlNamed(stop[i]).Bounds.Top) << stop[i];
+        }
+    }
+}
+
+// The page lays the panels out in creation order and hides all but the intro page at
+// first; the desktop raises it over the others: it must be the last panel, on top of the
+// window's whole client area, and the last in tab order.
+TEST(Layout, IntroPageIsTheLastPanelAndCoversTheOthers)
+{
+    const Control& intro = ControlFor(Purpose::IntroPage);
+    EXPECT_EQ(intro.Kind, ControlKind::Panel);
+    const Control& form = ControlNamed(intro.Parent);
+    EXPECT_EQ(form.Kind, ControlKind::Form);
+    const Control* lastPanel = nullptr;
+    int lastTabOrder = -1;
+    for (const Control& control : Controls()) {
+        if (control.Parent == form.Name) {
+            lastPanel = &control;
+            lastTabOrder = std::max(lastTabOrder, control.TabOrder.value_or(-1));
+            const Rect& r = control.Bounds;
+            EXPECT_LE(intro.Bounds.Left, r.Left) << control.Name;
+            EXPECT_LE(intro.Bounds.Top, r.Top) << control.Name;
+            EXPECT_GE(intro.Bounds.Left + intro.Bounds.Width, r.Left + r.Width) << control.Name;
+            EXPECT_GE(intro.Bounds.Top + intro.Bounds.Height, r.Top + r.Height) << control.Name;
+        }
+    }
+    EXPECT_EQ(lastPanel, &intro);
+    EXPECT_EQ(intro.TabOrder, lastTabOrder);
+}
+
+TEST(Layout, EachPurposeHasOneControlOfItsKind)
+{
+    const std::pair<Purpose, ControlKind> purposes[] = {
+        {Purpose::IntroPage, ControlKind::Panel},
+        {Purpose::IntroPicture, ControlKind::Image},
+        {Purpose::Plot, ControlKind::Image},
+    };
+    for (const auto& [purpose, kind] : purposes) {
+        int found = 0;
+        for (const Control& control : Controls()) {
+            found += control.Role == purpose ? 1 : 0;
+        }
+        EXPECT_EQ(found, 1);
+        EXPECT_EQ(ControlFor(purpose).Kind, kind);
+    }
+    EXPECT_EQ(ControlFor(Purpose::IntroPicture).Parent, ControlFor(Purpose::IntroPage).Name);
+    EXPECT_NE(ControlFor(Purpose::Plot).Parent, ControlFor(Purpose::IntroPage).Name);
+    EXPECT_THROW(ControlFor(Purpose::None), std::invalid_argument);
+}
+
+// A step larger than the range would jump from end to end.
+TEST(Layout, ZoomBarsStepWithinTheirRanges)
+{
+    for (const Control& control : Controls()) {
+        if (control.Kind == ControlKind::ScrollBar) {
+            const BarRange& range = control.Range;
+            SCOPED_TRACE(std::string(control.Name));
+            EXPECT_LE(range.Minimum, range.Position);
+            EXPECT_LE(range.Position, range.Maximum);
+            EXPECT_GE(range.SingleStep, 1);
+            EXPECT_GE(range.PageStep, range.SingleStep);
+            EXPECT_LE(range.PageStep, range.Maximum - range.Minimum);
+        }
+    }
 }
 
 TEST(Layout, PlanetsTakeTheirCaptionsFromTheirTable)

@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/number_text.h"
+#include "ui/utf8.h"
+
 namespace {
 
 // The page's calls, with the names and texts as web/core_bridge.js passes them.
@@ -135,6 +138,16 @@ TEST_F(Bridge, ThePageReadsWhatTheWindowShows)
 }
 
 // The two buttons whose answers the page carries out, and the clipboard's refusal.
+// A page whose locale names no separator passes 0, and the window writes the core's own.
+TEST(BridgeStart, NoSeparatorFromTheLocaleIsTheCoresFallback)
+{
+    const std::string fallback = lumidip::Utf8(lumidip::FallbackSeparator);
+    ASSERT_EQ(lumidip_form_create(0), 0);
+    EXPECT_NE(Shown().find("\"Edit3\":\"0" + fallback + "4378\""), std::string::npos) << Shown();
+    ASSERT_EQ(lumidip_form_create(U'?'), 0);
+    EXPECT_NE(Shown().find("\"Edit3\":\"0?4378\""), std::string::npos) << Shown();
+}
+
 TEST_F(Bridge, AnswersOfClipboardAndEnde)
 {
     EXPECT_EQ(lumidip_button6_click(), 1);  // ClipboardAction::PutPicture

@@ -13,7 +13,7 @@ import { controls, dialogs, dismissDialogs, focused, picture, ready } from './su
 
 const layout = layoutTable();
 const byName = Object.fromEntries(layout.controls.map((control) => [control.name, control]));
-const intro = 'Panel8';
+const intro = layout.controls.find((control) => control.role === 'introPage').name;
 const onIntro = (control) => control.name === intro || control.parent === intro;
 const under = layout.controls.filter((control) => control.kind !== 'Form' && !onIntro(control));
 
@@ -121,10 +121,11 @@ test('every control has the accessible name of the table', { skip: lacks.accessi
     }
 });
 
-// The stops of the table's tab chain once the intro page has gone; the radio buttons
-// are one stop, at the checked one.
-const stops = layout.tabChain.map((name) => byName[name])
-    .filter((control) => !onIntro(control) && (control.kind !== 'RadioButton' || control.checked))
+// The table's tab stops once the intro page has gone; Tab lands on a group's checked
+// radio button.
+const stops = layout.tabStops.map((stop) => stop.map((name) => byName[name]))
+    .map((stop) => (stop.length === 1 ? stop[0] : stop.find((control) => control.checked)))
+    .filter((control) => !onIntro(control))
     .map((control) => control.name);
 
 test('Tab visits the table\'s tab chain in its order after the intro page', async () => {

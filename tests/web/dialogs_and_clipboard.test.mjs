@@ -8,7 +8,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { lacks, launch, withSimulation } from './support/browser.mjs';
-import { desktopShows } from './support/reference.mjs';
+import { coreShows } from './support/scenario_player.mjs';
 import { comparePictures } from './support/pixels.mjs';
 import { controls, dialogs, dismissDialogs, fields, installHelpers, nextFrame, playAsUser, requestsBeyondPage } from './support/window.mjs';
 
@@ -42,7 +42,7 @@ for (const [message, typed] of failures) {
             assert.deepEqual(await dismissDialogs(page), [message]);
             const after = await controls(page);
             assert.deepEqual([after.Edit1, after.Edit2], [before.Edit1, before.Edit2], 'the readouts stay');
-            assert.equal(desktopShows([['check', 'CheckBox2', '1'], ['compute'], ...typed, ['compute'], ['show']], ',')
+            assert.equal(coreShows([['check', 'CheckBox2', '1'], ['compute'], ...typed, ['compute'], ['show']], ',')
                 .at(-1).messages[0], message, 'the desktop says the same');
         });
     });
@@ -86,7 +86,7 @@ const granted = { permissions: ['clipboard-read', 'clipboard-write'] };
 
 test('Clipboard puts the plot on the clipboard as a PNG of the same pixels', async () => {
     const actions = [['check', 'CheckBox2', '1'], ['yzoom', 61], ['compute'], ['show', 'plot']];
-    const [desktop] = desktopShows(actions, ',');
+    const [desktop] = coreShows(actions, ',');
     await withSimulation(browser, granted, async (page) => {
         await playAsUser(page, actions);
         await page.click('#Button6');

@@ -7,7 +7,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, openPage } from './support/browser.mjs';
-import { assertShowsDesktop, controls, dialogs, focused, ready } from './support/window.mjs';
+import { assertShowsCore, controls, dialogs, focused, ready } from './support/window.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -60,15 +60,15 @@ test('Space and Enter press the buttons and tick the boxes', async () => {
     await withKeyboard(async (page) => {
         await tabTo(page, 'Button1');
         await page.press('Space');
-        await assertShowsDesktop(page, [['compute']]);
+        await assertShowsCore(page, [['compute']]);
         await tabTo(page, 'CheckBox2');
         await page.press('Space');
         await tabTo(page, 'Button1');
         await page.press('Enter');
-        await assertShowsDesktop(page, [['check', 'CheckBox2', '1'], ['compute']]);
+        await assertShowsCore(page, [['check', 'CheckBox2', '1'], ['compute']]);
         await tabTo(page, 'Button4');
         await page.press('Space');
-        await assertShowsDesktop(page, [['check', 'CheckBox2', '1'], ['compute'], ['clear']]);
+        await assertShowsCore(page, [['check', 'CheckBox2', '1'], ['compute'], ['clear']]);
     });
 });
 
@@ -85,7 +85,7 @@ test('the arrow keys choose the planets in their on-screen order', async () => {
             actions.push(['planet', planet]);
             assert.equal(await focused(page), planet);
             // The fields are the planet's, the readouts empty, the curves stay.
-            await assertShowsDesktop(page, actions);
+            await assertShowsCore(page, actions);
         }
     });
 });
@@ -105,7 +105,7 @@ test('the arrow, page and Home/End keys move the zoom bars, each change redrawin
             await page.press(key);
             actions.push([bar === 'ScrollBar1' ? 'yzoom' : 'xzoom', position]);
             assert.equal((await controls(page))[bar], position, `${bar} after ${key}`);
-            await assertShowsDesktop(page, actions);
+            await assertShowsCore(page, actions);
         }
     });
 });
@@ -126,7 +126,7 @@ test('Info and "zur Simulation" by keyboard keep the plot', async () => {
         await tabTo(page, 'Button7');
         await page.press('Space');
         assert.equal(await page.isVisible('#Panel8'), false);
-        await assertShowsDesktop(page, [['compute']]);
+        await assertShowsCore(page, [['compute']]);
     });
 });
 

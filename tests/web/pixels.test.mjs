@@ -8,7 +8,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, withSimulation } from './support/browser.mjs';
-import { desktopShows } from './support/reference.mjs';
+import { coreShows } from './support/scenario_player.mjs';
 import { comparePictures } from './support/pixels.mjs';
 import { differences, fields, installHelpers, planets, playAsUser } from './support/window.mjs';
 
@@ -18,7 +18,7 @@ after(async () => { await browser?.close(); });
 
 // Plays the actions on the page and the desktop core alike and compares every show.
 async function compare(actions) {
-    const desktop = desktopShows(actions, ',');
+    const desktop = coreShows(actions, ',');
     await withSimulation(browser, { locale: 'de-DE' }, async (page) => {
         const web = await playAsUser(page, actions);
         assert.equal(web.length, desktop.length);
@@ -106,7 +106,7 @@ async function shownPlot(screenshot) {
 // coloured on its way there.
 test('the screen shows the desktop\'s pixels', async () => {
     const actions = [['check', 'CheckBox2', '1'], ['yzoom', 61], ['xzoom', 21], ['compute'], ['show', 'plot']];
-    const [desktop] = desktopShows(actions, ',');
+    const [desktop] = coreShows(actions, ',');
     await withSimulation(browser, { locale: 'de-DE' }, async (page) => {
         await playAsUser(page, actions);
         await installHelpers(page);

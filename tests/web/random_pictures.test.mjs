@@ -9,7 +9,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { engine, engineName, launch, withSimulation } from './support/browser.mjs';
-import { desktopShows, randomActions } from './support/reference.mjs';
+import { coreShows, randomActions } from './support/scenario_player.mjs';
 import { differences, playInside } from './support/window.mjs';
 
 // Firefox and WebKit take three and five times as long as Chromium a case: fewer of them
@@ -25,7 +25,7 @@ after(async () => { await browser?.close(); });
 
 test(`${count} random cases (seed ${seed}) show the desktop's pictures, texts and messages`, async (t) => {
     const actions = randomActions(',', seed, count);
-    const desktop = desktopShows(actions, ',');
+    const desktop = coreShows(actions, ',');
     assert.equal(desktop.length, count);
     const web = [];
     await withSimulation(browser, { locale: 'de-DE' }, async (page) => {

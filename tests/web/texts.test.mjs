@@ -7,7 +7,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { lacks, launch, openPage, withSimulation } from './support/browser.mjs';
-import { desktopShows } from './support/reference.mjs';
+import { coreShows } from './support/scenario_player.mjs';
 import { controls, differences, dismissDialogs, playAsUser, ready } from './support/window.mjs';
 
 let browser;
@@ -83,7 +83,7 @@ for (const [locale, separator] of locales) {
             actions.push(['field', 'Edit3', inLocale('0,4378', separator)], ['field', 'Edit5', inLocale(ratio, separator)], ['compute'],
                 ['show', `ratio ${ratio}`]);
         }
-        const desktop = desktopShows(actions, separator);
+        const desktop = coreShows(actions, separator);
         await withSimulation(browser, { locale }, async (page) => {
             const web = await playAsUser(page, actions);
             const report = desktop.map((shown, i) => ({ label: shown.label, ...differences(shown, web[i]) }))

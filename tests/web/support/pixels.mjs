@@ -2,7 +2,7 @@
 // Copyright (C) 2026 Lumidip-Team
 
 // Pictures as lists of their pixels that are not white: x and y as 16-bit little
-// endian, then red, green, blue, in base64; what desktop_reference writes and what
+// endian, then red, green, blue, in base64; what scenario_player writes and what
 // nonWhitePixels reads off a canvas.
 const width = 750;
 const height = 500;

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "tests/web/reference/action_script.h"
+#include "tests/scenarios/action_script.h"
 
-namespace lumidip::web {
+namespace lumidip::scenarios {
 
 // `count` seeded cases for comparing the web edition's pictures with the desktop's, as
 // the actions a user takes: both boxes unticked while a planet is chosen and the zoom
@@ -18,4 +18,4 @@ namespace lumidip::web {
 // field texts written in `separator`. The same seed gives the same cases.
 std::vector<Action> RandomCases(std::uint64_t seed, int count, char32_t separator);
 
-}  // namespace lumidip::web
+}  // namespace lumidip::scenarios

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 Lumidip-Team
 
 // The intro page, the zoom bars by mouse and touch, the planet choice and "Ende", as a
-// user meets them, each picture checked against the desktop core.
+// user meets them, each picture checked against the core.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, openPage, withSimulation } from './support/browser.mjs';

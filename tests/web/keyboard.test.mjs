@@ -3,10 +3,11 @@
 
 // The whole window without a mouse: the focus order, Space and Enter on the buttons and
 // boxes, the arrow keys in the planet group and on the zoom bars, the intro page and an
-// error box, each result checked against the desktop core.
+// error box, each result checked against the core.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, openPage } from './support/browser.mjs';
+import { coreShows } from './support/scenario_player.mjs';
 import { assertShowsCore, controls, dialogs, focused, ready } from './support/window.mjs';
 
 let browser;
@@ -34,11 +35,9 @@ async function tabTo(page, id) {
     assert.equal(await focused(page), id);
 }
 
-// The planets are one stop, at the checked one; the panels follow in the desktop's order.
-const tabOrder = ['RadioButton2', 'Button2', 'Button6', 'Button5', 'ScrollBar1', 'ScrollBar2', 'Button4', 'Edit3',
-    'Edit4', 'Edit5', 'Edit6', 'Button1', 'Edit1', 'CheckBox1', 'CheckBox2', 'Edit2'];
-
-test('Tab and Shift+Tab visit every control in the desktop\'s order', async () => {
+test('Tab and Shift+Tab visit every control in the core\'s order', async () => {
+    // The planets are one stop, at the checked one.
+    const [{ tabStops: tabOrder }] = coreShows([['show']], ',');
     await withKeyboard(async (page) => {
         assert.equal(await focused(page), 'RadioButton2', '"zur Simulation" hands the focus to the checked planet');
         const forward = [await focused(page)];

@@ -7,10 +7,12 @@ import { pageUrl } from './browser.mjs';
 import { comparePictures, nonWhitePixels } from './pixels.mjs';
 import { coreShows, layoutTable } from './scenario_player.mjs';
 
-const table = layoutTable().controls;
-export const planets = table.filter((control) => control.kind === 'RadioButton').map((control) => control.name);
+// From the layout table, asked for only when needed: the benchmark uses this module
+// without the player.
+const ofKind = (kind) => layoutTable().controls.filter((control) => control.kind === kind);
+export const planets = () => ofKind('RadioButton').map((control) => control.name);
 // Each bar's first and last position.
-export const ranges = Object.fromEntries(table.filter((control) => control.kind === 'ScrollBar')
+const barRanges = () => Object.fromEntries(ofKind('ScrollBar')
     .map((control) => [control.name, [control.range.minimum, control.range.maximum]]));
 
 // Runs in the page: every text, choice and position a user can see, the plot's
@@ -126,7 +128,7 @@ export async function playAsUser(page, actions) {
         } else if (verb === 'yzoom' || verb === 'xzoom') {
             const bar = verb === 'yzoom' ? 'ScrollBar1' : 'ScrollBar2';
             await page.focus(`#${bar}`);
-            for (const key of zoomKeys((await controls(page))[bar], Number(args[0]), ranges[bar])) {
+            for (const key of zoomKeys((await controls(page))[bar], Number(args[0]), barRanges()[bar])) {
                 await page.press(key);
                 messages.push(...await dismissDialogs(page));
                 await page.focus(`#${bar}`);
@@ -219,7 +221,7 @@ export async function playInside(page, actions) {
     if (!await page.evaluate(() => 'lumidipTestHelpers' in window)) {
         await installHelpers(page);
     }
-    return page.evaluate(playInPage, { actions, ranges });
+    return page.evaluate(playInPage, { actions, ranges: barRanges() });
 }
 
 // What differs between the core's show and the page's: texts and choices by name, the
@@ -255,6 +257,48 @@ export async function assertShowsCore(page, actions, separator = ',') {
     if (found.length > 0) {
         throw new Error(`the page differs from the core: ${found.join(' | ')}`);
     }
+}
+
+// The stops Tab visits from the first one; the page's last hands the focus to the
+// browser, so the walk stops there.
+async function tabWalk(page, stops) {
+    await page.focus(`#${stops[0]}`);
+    const walked = [await focused(page)];
+    for (let i = 1; i < stops.length; ++i) {
+        await page.press('Tab');
+        walked.push(await focused(page));
+    }
+    return walked;
+}
+
+async function differencesFromCore(page, core, web, tabStopsBefore) {
+    const { found } = differences(core, web);
+    const focus = await focused(page);
+    if (focus !== core.focus) {
+        found.push(`focus: core ${core.focus}, web ${focus}`);
+    }
+    if (JSON.stringify(core.tabStops) !== JSON.stringify(tabStopsBefore)) {
+        const walked = await tabWalk(page, core.tabStops);
+        if (JSON.stringify(walked) !== JSON.stringify(core.tabStops)) {
+            found.push(`Tab stops: core ${core.tabStops.join(' ')}, web ${walked.join(' ')}`);
+        }
+        await page.focus(`#${core.focus}`);
+    }
+    return found;
+}
+
+// Plays a scenario of the set on a page just started, as a user, and returns what the
+// page showed otherwise than the core's window, step by step.
+export async function playScenario(page, { steps, shows }) {
+    await nextFrame(page);
+    const start = { ...await controls(page), ...await picture(page), messages: (await dialogs(page)).map((box) => box.message) };
+    const report = (await differencesFromCore(page, shows[0], start, [])).map((found) => `start-up: ${found}`);
+    for (const [i, step] of steps.entries()) {
+        const [web] = await playAsUser(page, [step, ['show']]);
+        const found = await differencesFromCore(page, shows[i + 1], web, shows[i].tabStops);
+        report.push(...found.map((difference) => `${shows[i + 1].label}: ${difference}`));
+    }
+    return report;
 }
 
 // Every URL the page asked for beyond itself and the data it holds: what the engine saw

@@ -10,7 +10,7 @@
 
 namespace lumidip::scenarios {
 
-// `count` seeded cases for comparing the web edition's pictures with the desktop's, as
+// `count` seeded cases for comparing the web edition's pictures with the core's, as
 // the actions a user takes: both boxes unticked while a planet is chosen and the zoom
 // bars move (so that nothing is drawn on the way), then the field texts, the boxes, one
 // compute and a "show" labelled r<number>-<kind>. The kinds mix the planets as they

@@ -30,7 +30,7 @@ export function comparePictures(expectedBase64, actualBase64) {
             ++count;
             if (first.length < 5) {
                 const hex = (v) => v.toString(16).padStart(6, '0');
-                first.push(`(${i % width}, ${Math.floor(i / width)}) desktop ${hex(expected[i])} web ${hex(actual[i])}`);
+                first.push(`(${i % width}, ${Math.floor(i / width)}) core ${hex(expected[i])} web ${hex(actual[i])}`);
             }
         }
     }

@@ -187,17 +187,6 @@ private:
         return top != nullptr && (top == &Get(panel) || Get(panel).isAncestorOf(top));
     }
 
-    QStringList TabChainFrom(const char* first, int steps)
-    {
-        Get(first).setFocus();
-        QStringList chain{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < steps; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            chain << QApplication::focusWidget()->objectName();
-        }
-        return chain;
-    }
-
     QPoint CentreOf(QScrollBar& bar, QStyle::SubControl part)
     {
         QStyleOptionSlider option;
@@ -214,14 +203,17 @@ private:
     }
 
 
+    // A step of the scenario set, worked through the widgets as a user works them.
     void PlayStep(const lumidip::scenarios::Action& step)
     {
-        const auto argument = [&step](std::size_t i) { return step.Arguments.at(i); };
+        static const std::map<std::string, const char*> Buttons{
+            {"start", "Button7"}, {"info", "Button5"}, {"compute", "Button1"}, {"clear", "Button4"}};
+        const auto argument = [&step](std::size_t i) -> const std::string& { return step.Arguments.at(i); };
         const std::string& verb = step.Verb;
-        if (verb == "start" || verb == "info" || verb == "planet" || verb == "compute" || verb == "clear") {
-            const std::string button = verb == "start" ? "Button7" : verb == "info" ? "Button5"
-                                      : verb == "compute" ? "Button1" : verb == "clear" ? "Button4" : argument(0);
-            Click(button.c_str());
+        if (Buttons.contains(verb)) {
+            Click(Buttons.at(verb));
+        } else if (verb == "planet") {
+            Click(argument(0).c_str());
         } else if (verb == "field") {
             Edit(argument(0).c_str()).setFocus();
             Edit(argument(0).c_str()).setText(QString::fromStdString(argument(1)));

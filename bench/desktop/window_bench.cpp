@@ -28,12 +28,13 @@
 #include "desktop/Unit1.h"
 #include "ui/compute_command.h"
 #include "desktop/plot_image.h"
+#include "ui/layout.h"
 
 namespace lumidip {
 namespace {
 
-constexpr int FirstYZoom = 20;
-constexpr int LastYZoom = 300;
+const int FirstYZoom = layout::ControlNamed("ScrollBar1").Range.Minimum;
+const int LastYZoom = layout::ControlNamed("ScrollBar1").Range.Maximum;
 constexpr double FrameMilliseconds = 1000.0 / 60.0;
 
 // How one case differs from the window as it starts: a planet chosen, or u1 and u2 typed.

@@ -60,9 +60,11 @@ async function firstPaint() {
     return (entries.find((e) => e.name === 'first-contentful-paint') ?? entries[0]).startTime;
 }
 
-// Runs in the page: the drag, timed change by change.
-function drag({ runs, first, last }) {
+// Runs in the page: the drag over the bar's whole range, timed change by change.
+function drag({ runs }) {
     const bar = document.getElementById('ScrollBar1');
+    const first = Number(bar.getAttribute('aria-valuemin'));
+    const last = Number(bar.getAttribute('aria-valuemax'));
     bar.focus();
     const press = (key) => {
         const start = performance.now();
@@ -81,7 +83,7 @@ function drag({ runs, first, last }) {
     }
     const reached = Number(bar.getAttribute('aria-valuenow'));
     const boxes = [...document.querySelectorAll('[role="alertdialog"]')].filter((d) => d.checkVisibility()).length;
-    return { times, reached, boxes };
+    return { times, reached, last, boxes };
 }
 
 // One engine's figures, in this process.
@@ -126,9 +128,9 @@ async function measure() {
         for (const [field, text] of Object.entries(setup.fields)) {
             await page.fill(`#${field}`, text);
         }
-        const { times, reached, boxes } = await page.evaluate(drag, { runs: Number(options.runs), first: 20, last: 300 });
+        const { times, reached, last, boxes } = await page.evaluate(drag, { runs: Number(options.runs) });
         await page.close();
-        if (reached !== 300 || boxes !== 0) {
+        if (reached !== last || boxes !== 0) {
             throw new Error(`${setup.name}: the drag ended at ${reached} with ${boxes} error boxes`);
         }
         drags.push({ name: setup.name, median: median(times), mean: times.reduce((a, b) => a + b) / times.length,

@@ -4,10 +4,11 @@
 # Runs the program on its own X server and uses it as a user would: "zur Simulation",
 # "Kurve berechnen und zeichnen" and "Clipboard" by mouse clicks, then pastes the
 # clipboard from another process and checks it holds the plot picture; "Ende" quits.
-# Usage: clipboard_test.sh <lumidip> <plot_reference>
+# Usage: clipboard_test.sh <lumidip> <plot_reference> <scenario_player>
 set -euo pipefail
 lumidip=$1
 reference=$2
+player=$3
 # shellcheck source=own_x_server.sh
 source "$(dirname "$0")/own_x_server.sh"
 
@@ -24,20 +25,36 @@ cleanup() {
 trap cleanup EXIT
 
 start_own_x_server "$work"
+"$player" layout >"$work/layout.json"
 
 QT_QPA_PLATFORM=xcb LC_ALL=de_DE.UTF-8 "$lumidip" &
 app_pid=$!
 windows=$(timeout 30 xdotool search --sync --onlyvisible --name '^Lumidip$') || { echo "no window named Lumidip"; exit 1; }
 window=${windows%%$'\n'*}
 
-# Clicks the middle of a button: its panel's place in the window plus its place in the
-# panel plus half its size.
+# Clicks the middle of a control of the layout table: its place in its panel plus the
+# panel's in the window, plus half its size.
 click() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
+    local centre
+    centre=$(python3 - "$work/layout.json" "$1" <<'EOF'
+import json
+import sys
+
+controls = {control["name"]: control for control in json.load(open(sys.argv[1]))["controls"]}
+control = controls[sys.argv[2]]
+x, y = control["rect"]["width"] // 2, control["rect"]["height"] // 2
+while control["kind"] != "Form":
+    x, y = x + control["rect"]["left"], y + control["rect"]["top"]
+    control = controls[control["parent"]]
+print(x, y)
+EOF
+    )
+    # shellcheck disable=SC2086 # two words, x and y
+    xdotool mousemove --window "$window" $centre click 1
 }
-click $((8 + 784 + 153 / 2)) $((8 + 296 + 41 / 2))   # Button7 "zur Simulation"
-click $((368 + 46 + 235 / 2)) $((516 + 16 + 25 / 2)) # Button1 "Kurve berechnen und zeichnen"
-click $((8 + 224 + 105 / 2)) $((516 + 96 + 25 / 2))  # Button6 "Clipboard"
+click Button7 # "zur Simulation"
+click Button1 # "Kurve berechnen und zeichnen"
+click Button6 # "Clipboard"
 
 pasted="$work/pasted.png"
 for _ in $(seq 100); do
@@ -49,7 +66,7 @@ done
 [ -s "$pasted" ] || { echo "no PNG on the clipboard"; exit 1; }
 "$reference" "$pasted"
 
-click $((8 + 224 + 105 / 2)) $((516 + 136 + 25 / 2)) # Button2 "Ende"
+click Button2 # "Ende"
 status=0
 timeout 30 tail --pid="$app_pid" -f /dev/null || { echo "the program did not end"; exit 1; }
 wait "$app_pid" || status=$?

@@ -22,6 +22,7 @@
 #include <QStyleOptionSlider>
 #include <QTimer>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -39,6 +40,9 @@
 #include "desktop/error_box.h"
 #include "desktop/intro_text.h"
 #include "desktop/plot_image.h"
+#include "tests/scenarios/scenarios.h"
+#include "tests/scenarios/shown.h"
+#include "tests/scenarios/window_player.h"
 #include "ui/layout.h"
 #include "ui/window.h"
 
@@ -76,15 +80,6 @@ QImage CorePicture(const lumidip::ZoomScales& scales, const TransitParameters& p
     return Copy(surface);
 }
 
-const QString Empty = QStringLiteral("Die Fläche ist leer.");
-const QString LimbDarkened = QStringLiteral("die Kurve mit Randverdunkelung (schwarz), Helligkeitsverlust 0,372 %");
-const QString Uniform = QStringLiteral("die Kurve ohne Randverdunkelung (grau), Helligkeitsverlust 0,311 %");
-
-QString Drawn(int yZoom, int xZoom, const QString& curves)
-{
-    return QStringLiteral("Gezeichnet bei y-Zoom %1 und x-Zoom %2: %3.").arg(yZoom).arg(xZoom).arg(curves);
-}
-
 QImage White()
 {
     QImage white(PlotSurface::Width, PlotSurface::Height, QImage::Format_RGB32);
@@ -120,6 +115,7 @@ public:
                 return;
             }
             ++count_;
+            texts_.push_back(box->text().toStdString());
             seen_ = Box{box->textFormat(), box->icon(), box->standardButtons(), box->buttons().size(), box->windowTitle(), box->text()};
             if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
                 ok->click();
@@ -140,8 +136,16 @@ public:
 
     int Count() const { return count_; }
 
+    // The messages of the boxes that came up since the last call, in their order.
+    std::vector<std::string> TakeTexts()
+    {
+        QCoreApplication::processEvents();
+        return std::exchange(texts_, {});
+    }
+
 private:
     QTimer timer_;
+    std::vector<std::string> texts_;
     std::optional<Box> seen_;
     int count_ = 0;
 };
@@ -185,17 +189,6 @@ private:
         return top != nullptr && (top == &Get(panel) || Get(panel).isAncestorOf(top));
     }
 
-    QStringList TabChainFrom(const char* first, int steps)
-    {
-        Get(first).setFocus();
-        QStringList chain{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < steps; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            chain << QApplication::focusWidget()->objectName();
-        }
-        return chain;
-    }
-
     QPoint CentreOf(QScrollBar& bar, QStyle::SubControl part)
     {
         QStyleOptionSlider option;
@@ -209,6 +202,118 @@ private:
         option.pageStep = bar.pageStep();
         option.upsideDown = bar.invertedAppearance();
         return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar).center();
+    }
+
+
+    // A step of the scenario set, worked through the widgets as a user works them.
+    void PlayStep(const lumidip::scenarios::Action& step)
+    {
+        static const std::map<std::string, const char*> Buttons{
+            {"start", "Button7"}, {"info", "Button5"}, {"compute", "Button1"}, {"clear", "Button4"}};
+        const auto argument = [&step](std::size_t i) -> const std::string& { return step.Arguments.at(i); };
+        const std::string& verb = step.Verb;
+        if (Buttons.contains(verb)) {
+            Click(Buttons.at(verb));
+        } else if (verb == "planet") {
+            Click(argument(0).c_str());
+        } else if (verb == "field") {
+            Edit(argument(0).c_str()).setFocus();
+            Edit(argument(0).c_str()).setText(QString::fromStdString(argument(1)));
+        } else if (verb == "check") {
+            SetChecked(argument(0).c_str(), argument(1) == "1");
+        } else if (verb == "yzoom" || verb == "xzoom") {
+            QScrollBar& bar = Get<QScrollBar>(verb == "yzoom" ? "ScrollBar1" : "ScrollBar2");
+            bar.setFocus();
+            bar.setValue(std::stoi(argument(0)));
+        } else if (verb == "focus") {
+            Get(argument(0).c_str()).setFocus();
+        } else if (verb == "key") {
+            const std::string& key = argument(0);
+            QVERIFY2(key == "Tab" || key == "Shift+Tab" || key == "Enter" || key == "Space", key.c_str());
+            QTest::keyClick(QApplication::focusWidget(),
+                            key == "Enter" ? Qt::Key_Return : key == "Space" ? Qt::Key_Space : Qt::Key_Tab,
+                            key == "Shift+Tab" ? Qt::ShiftModifier : Qt::NoModifier);
+        } else {
+            QFAIL(verb.c_str());
+        }
+    }
+
+    static QAccessible::Role QtRole(const std::string& role)
+    {
+        static const std::map<std::string, QAccessible::Role> Roles{
+            {"window", QAccessible::Window},           {"grouping", QAccessible::Grouping},
+            {"label", QAccessible::StaticText},        {"radio button", QAccessible::RadioButton},
+            {"check box", QAccessible::CheckBox},      {"text", QAccessible::EditableText},
+            {"push button", QAccessible::PushButton},  {"scroll bar", QAccessible::ScrollBar},
+            {"graphic", QAccessible::Graphic},         {"separator", QAccessible::Separator},
+        };
+        return Roles.at(role);
+    }
+
+    // The Tab key's way from the first stop, until it comes back there.
+    std::vector<std::string> TabWalk(const std::string& first, std::size_t limit)
+    {
+        Get(first.c_str()).setFocus();
+        std::vector<std::string> walked{first};
+        for (std::size_t i = 0; i < limit; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const std::string now = QApplication::focusWidget()->objectName().toStdString();
+            if (now == first) {
+                return walked;
+            }
+            walked.push_back(now);
+        }
+        return walked;
+    }
+
+    // What of the core's window at this moment of the scenario the widgets do not show.
+    QStringList DifferencesFromCore(const lumidip::scenarios::Shown& core, const PlotSurface& surface, BoxCloser& closer,
+                         const std::vector<std::string>& tabStopsBefore)
+    {
+        QStringList differences;
+        const auto same = [&differences](const auto& face, const auto& expected, const std::string& what) {
+            if (!(face == expected)) {
+                differences << QString::fromStdString(what);
+            }
+        };
+        for (const auto& [edit, text] : core.Texts) {
+            same(Edit(edit.c_str()).text(), QString::fromStdString(text), edit);
+        }
+        for (const auto& [control, checked] : core.Checks) {
+            same(Get<QAbstractButton>(control.c_str()).isChecked(), checked, control);
+        }
+        for (const auto& [bar, position] : core.Positions) {
+            same(Get<QScrollBar>(bar.c_str()).value(), position, bar);
+        }
+        same(Get("Panel8").isVisible(), core.IntroVisible, "the intro page");
+        same(Surface().Empty(), core.Empty, "the plot area's emptiness");
+        same(Picture(), Copy(surface), "the picture");
+        same(Get("Image1").accessibleDescription().toStdString(), core.Description, "the plot's description");
+        same(closer.TakeTexts(), core.Messages, "the error boxes");
+        for (const lumidip::scenarios::Heard& heard : core.Accessible) {
+            QWidget& widget = heard.Control == "Form1" ? *form : Get(heard.Control.c_str());
+            QAccessibleInterface* control = QAccessible::queryAccessibleInterface(&widget);
+            if (heard.Name) {
+                same(control->text(QAccessible::Name).toStdString(), *heard.Name, heard.Control + "'s accessible name");
+            }
+            same(control->role(), QtRole(heard.Role), heard.Control + "'s role");
+        }
+        if (core.TabStops != tabStopsBefore) {
+            same(TabWalk(core.TabStops.front(), core.TabStops.size() + 1), core.TabStops, "the Tab stops");
+            if (!core.Focus.empty()) {
+                Get(core.Focus.c_str()).setFocus();
+            }
+        }
+        // The window takes the focus back from a closed box once it is active again, as
+        // a window manager makes it; the offscreen platform has none.
+        if (!core.Messages.empty()) {
+            form->activateWindow();
+            static_cast<void>(QTest::qWaitForWindowActive(form.get()));
+        }
+        const std::string focus =
+            QApplication::focusWidget() == nullptr ? std::string() : QApplication::focusWidget()->objectName().toStdString();
+        same(focus, core.Focus, "the focus (" + focus + ", in the core " + core.Focus + ")");
+        return differences;
     }
 
 private slots:
@@ -248,19 +353,6 @@ private slots:
         QVERIFY(Rgb32(intro.toImage()) != blank);
         // The icon follows the first frame.
         QTRY_VERIFY(!form->windowIcon().pixmap(32, 32).isNull());
-
-        QCOMPARE(Edit("Edit3").text(), QStringLiteral("0,4378"));
-        QCOMPARE(Edit("Edit4").text(), QStringLiteral("0,1538"));
-        QCOMPARE(Edit("Edit5").text(), QStringLiteral("0,05574"));
-        QCOMPARE(Edit("Edit6").text(), QStringLiteral("0,19"));
-        QCOMPARE(Edit("Edit1").text(), QString());
-        QCOMPARE(Edit("Edit2").text(), QString());
-        for (const char* radio : {"RadioButton1", "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6"}) {
-            QVERIFY2(!Get<QRadioButton>(radio).isChecked(), radio);
-        }
-        QVERIFY(Get<QRadioButton>("RadioButton2").isChecked());
-        QVERIFY(Get<QCheckBox>("CheckBox1").isChecked());
-        QVERIFY(!Get<QCheckBox>("CheckBox2").isChecked());
 
         // Setting up the bars computed the scales but ran no handler: nothing is drawn.
         QCOMPARE(form->Scales().YScale, 60000.0);
@@ -407,26 +499,6 @@ private slots:
         for (const char* field : {"Edit3", "Edit4", "Edit5", "Edit6"}) {
             QVERIFY2(!Edit(field).isReadOnly(), field);
         }
-    }
-
-    // The tab numbers order the controls within their panel; the panels follow in the
-    // order Panel1 … Panel8, and the chain closes. The planets are one stop, at the
-    // checked one, and the arrow keys move within them.
-    void tabOrder()
-    {
-        Click("Button7");
-        QStringList expected;
-        const std::string_view intro = lumidip::layout::ControlFor(lumidip::layout::Purpose::IntroPage).Name;
-        for (const lumidip::layout::TabStop& stop : lumidip::layout::TabStops()) {
-            for (const std::string_view name : stop) {
-                const lumidip::layout::Control& control = lumidip::layout::ControlNamed(name);
-                if (control.Parent != intro && (stop.size() == 1 || control.Checked)) {
-                    expected << QString::fromUtf8(name.data(), qsizetype(name.size()));
-                }
-            }
-        }
-        expected << expected.front();
-        QCOMPARE(TabChainFrom("RadioButton2", int(expected.size()) - 1), expected);
     }
 
     // While the intro page shows, Tab and the keys reach nothing beneath it: Tab, Tab,
@@ -578,45 +650,6 @@ private slots:
         QVERIFY(!closer.Seen());
         QCOMPARE(Edit("Edit2").text(), QStringLiteral("0,311 %"));
         QCOMPARE(Picture(), CorePicture(Scales(60, 55), DefaultPlanet, {CurveKind::Uniform}));
-    }
-
-    void presetFillsTheFieldsAndEmptiesTheResults_data()
-    {
-        QTest::addColumn<QStringList>("texts");
-        QTest::addColumn<double>("yScale");
-        QTest::newRow("RadioButton1") << QStringList{"0,3695", "0,2774", "0,103863", "0,08"} << 6000.0;
-        QTest::newRow("RadioButton2") << QStringList{"0,4378", "0,1538", "0,05574", "0,19"} << 60000.0;
-        QTest::newRow("RadioButton3") << QStringList{"0,58", "1E-5", "0,055", "0,6"} << 60000.0;
-        QTest::newRow("RadioButton4") << QStringList{"0,28689", "0,46809", "0,03632", "0,21"} << 60000.0;
-        QTest::newRow("RadioButton5") << QStringList{"0,231", "0,517", "0,0713", "0,183"} << 60000.0;
-        QTest::newRow("RadioButton6") << QStringList{"0", "0", "0", "0"} << 60000.0;
-    }
-
-    // Choosing a planet neither clears nor redraws the curves already shown.
-    void presetFillsTheFieldsAndEmptiesTheResults()
-    {
-        QFETCH(QStringList, texts);
-        QFETCH(double, yScale);
-        const char* radio = QTest::currentDataTag();
-        Click("Button7");
-        // From another planet than the row's: a click on the checked one does nothing.
-        if (QByteArray(radio) != "RadioButton1") {
-            Click("RadioButton1");
-        }
-        SetChecked("CheckBox2", true);
-        Click("Button1");
-        const QImage curves = Picture();
-        Click(radio);
-        for (const QRadioButton* planet : Get("Panel2").findChildren<QRadioButton*>()) {
-            QCOMPARE(planet->isChecked(), planet->objectName() == QLatin1String(radio));
-        }
-        QCOMPARE((QStringList{Edit("Edit3").text(), Edit("Edit4").text(), Edit("Edit5").text(), Edit("Edit6").text()}),
-                 texts);
-        QCOMPARE(Edit("Edit1").text(), QString());
-        QCOMPARE(Edit("Edit2").text(), QString());
-        QCOMPARE(form->Scales().YScale, yScale);
-        QCOMPARE(form->Scales().XScale, 0.55);
-        QCOMPARE(Picture(), curves);
     }
 
     void clickOnTheCheckedPlanetKeepsFieldsEditedByHand()
@@ -859,104 +892,6 @@ private slots:
         QCOMPARE(Edit("Edit1").text(), QStringLiteral("0,372 %"));
     }
 
-    void controlsHaveAccessibleNamesAndRoles_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QAccessible::Role>("role");
-        const auto row = [](const char* control, const char* name, QAccessible::Role role) {
-            QTest::newRow(control) << QString::fromUtf8(name) << role;
-        };
-        row("Panel1", "Zeichenfläche", QAccessible::Grouping);
-        row("Panel2", "Exoplaneten", QAccessible::Grouping);
-        row("Panel3", "Zoom und Befehle", QAccessible::Grouping);
-        row("Panel4", "Parameter-Eingabe", QAccessible::Grouping);
-        row("Panel5", "Berechnung", QAccessible::Grouping);
-        row("Panel7", "Urheber", QAccessible::Grouping);
-        row("Panel8", "Einführung", QAccessible::Grouping);
-        row("Image1", "Lichtkurve", QAccessible::Graphic);
-        row("Image2", "Lumidip – Einführung", QAccessible::Graphic);
-        row("Shape1", "", QAccessible::Separator);
-    }
-
-    void controlsHaveAccessibleNamesAndRoles()
-    {
-        QFETCH(QString, name);
-        QFETCH(QAccessible::Role, role);
-        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(&Get(QTest::currentDataTag()));
-        QVERIFY(control != nullptr);
-        QCOMPARE(control->text(QAccessible::Name), name);
-        QCOMPARE(control->role(), role);
-        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
-        QCOMPARE(window->role(), QAccessible::Window);
-        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Lumidip"));
-    }
-
-    // The description says what the area holds, in the readouts' texts. Qt announces
-    // its changes only to a listening screen reader: the AT-SPI test hears them.
-    void plotDescriptionFollowsComputeClearAndZoom()
-    {
-        const auto last = [this] { return Get("Image1").accessibleDescription(); };
-        QCOMPARE(last(), Empty);
-
-        Click("Button7");
-        Click("Button1");
-        QCOMPARE(last(), Drawn(60, 55, LimbDarkened));
-        SetChecked("CheckBox2", true);
-        Click("Button1");
-        QCOMPARE(last(), Drawn(60, 55, LimbDarkened + QStringLiteral(" und ") + Uniform));
-        Get<QScrollBar>("ScrollBar1").setValue(61);
-        QCOMPARE(last(), Drawn(61, 55, LimbDarkened + QStringLiteral(" und ") + Uniform));
-        Get<QScrollBar>("ScrollBar2").setValue(56);
-        QCOMPARE(last(), Drawn(61, 56, LimbDarkened + QStringLiteral(" und ") + Uniform));
-        Click("Button4");
-        QCOMPARE(last(), Empty);
-        SetChecked("CheckBox1", false);
-        Click("Button1");
-        QCOMPARE(last(), Drawn(61, 56, Uniform));
-        SetChecked("CheckBox2", false);
-        Click("Button1");
-        QCOMPARE(last(), Empty);
-        // A planet empties the readouts but leaves the picture, and so its description.
-        SetChecked("CheckBox1", true);
-        Click("Button1");
-        Click("RadioButton1");
-        QCOMPARE(Edit("Edit1").text(), QString());
-        QCOMPARE(last(), Drawn(61, 56, LimbDarkened));
-    }
-
-    void plotDescriptionAfterAnError_data()
-    {
-        QTest::addColumn<QString>("u1");
-        QTest::addColumn<QString>("ratio");
-        QTest::addColumn<QString>("description");
-        QTest::newRow("parse error: nothing drawn")
-            << "0,4378" << "abc" << Empty + QStringLiteral(" Die Kurve mit Randverdunkelung (schwarz) brach mit einem Fehler ab.");
-        // N = 0 at the first step on the disk: the flat start of the curve is drawn.
-        QTest::newRow("division by zero: the start drawn")
-            << "3" << "0,05574"
-            << Drawn(60, 55, QStringLiteral("der Anfang der Kurve mit Randverdunkelung (schwarz), bis ein Fehler sie abbrach"));
-    }
-
-    void plotDescriptionAfterAnError()
-    {
-        QFETCH(QString, u1);
-        QFETCH(QString, ratio);
-        QFETCH(QString, description);
-        Click("Button7");
-        SetChecked("CheckBox2", true);
-        Click("Button1");
-        Edit("Edit3").setText(u1);
-        Edit("Edit4").setText(QStringLiteral("0"));
-        Edit("Edit5").setText(ratio);
-        BoxCloser closer;
-        Click("Button1");
-        QVERIFY(closer.Seen());
-        QCOMPARE(Get("Image1").accessibleDescription(), description);
-        // The readouts the failed command did not rewrite keep their texts.
-        QCOMPARE(Edit("Edit1").text(), QStringLiteral("0,372 %"));
-        QCOMPARE(Edit("Edit2").text(), QStringLiteral("0,311 %"));
-    }
-
     void introTextReadsLinesOfPieces_data()
     {
         QTest::addColumn<QString>("svg");
@@ -1015,6 +950,39 @@ private slots:
         Get("Button5").setFocus();
         QTest::keyClick(&Get("Button5"), Qt::Key_Enter);
         QVERIFY(Get("Panel8").isVisible());
+    }
+
+    void playsTheScenarios_data()
+    {
+        QTest::addColumn<int>("index");
+        int index = 0;
+        for (const lumidip::scenarios::Scenario& scenario : lumidip::scenarios::Scenarios(U',')) {
+            QTest::newRow(scenario.Name.c_str()) << index++;
+        }
+    }
+
+    // Each step through the widgets, as a user works them, and after it the same as the
+    // core's window shows.
+    void playsTheScenarios()
+    {
+        QFETCH(int, index);
+        const lumidip::scenarios::Scenario scenario = lumidip::scenarios::Scenarios(U',').at(std::size_t(index));
+        lumidip::scenarios::WindowPlayer core(U',');
+        BoxCloser closer;
+        lumidip::scenarios::Shown shown = lumidip::scenarios::ShownNow(core, "start-up");
+        QStringList differences = DifferencesFromCore(shown, core.Form().Surface(), closer, {});
+        QVERIFY2(differences.isEmpty(), qPrintable("start-up: " + differences.join(", ")));
+        for (const lumidip::scenarios::Action& step : scenario.Steps) {
+            PlayStep(step);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+            core.Play(step);
+            const std::vector<std::string> tabStopsBefore = shown.TabStops;
+            shown = lumidip::scenarios::ShownNow(core, lumidip::scenarios::FormatAction(step));
+            differences = DifferencesFromCore(shown, core.Form().Surface(), closer, tabStopsBefore);
+            QVERIFY2(differences.isEmpty(), qPrintable(QString::fromStdString(shown.Label) + ": " + differences.join(", ")));
+        }
     }
 
     // The widgets show what the core's window holds after the same user actions, worked

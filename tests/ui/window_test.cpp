@@ -314,33 +314,33 @@ TEST_F(WindowTest, PositionsOutsideTheBarsAreTheFacesFault)
 struct PlanetCase {
     const char* RadioButton;
     void (Window::*Click)();
-    const char* Texts[4];
     double YScaleAt60;
 };
 
 const PlanetCase PlanetCases[] = {
-    {"RadioButton3", &Window::RadioButton3Click, {"0,58", "1E-5", "0,055", "0,6"}, 60000},
-    {"RadioButton4", &Window::RadioButton4Click, {"0,28689", "0,46809", "0,03632", "0,21"}, 60000},
-    {"RadioButton5", &Window::RadioButton5Click, {"0,231", "0,517", "0,0713", "0,183"}, 60000},
-    {"RadioButton6", &Window::RadioButton6Click, {"0", "0", "0", "0"}, 60000},
-    {"RadioButton1", &Window::RadioButton1Click, {"0,3695", "0,2774", "0,103863", "0,08"}, 6000},
+    {"RadioButton3", &Window::RadioButton3Click, 60000}, {"RadioButton4", &Window::RadioButton4Click, 60000},
+    {"RadioButton5", &Window::RadioButton5Click, 60000}, {"RadioButton6", &Window::RadioButton6Click, 60000},
+    {"RadioButton1", &Window::RadioButton1Click, 6000},
 };
 
-// A planet fills the fields and empties the results; the plot keeps its curves.
+// A planet fills the fields with its row's texts (tested in preset_texts_test.cpp) and
+// empties the results; the plot keeps its curves.
 TEST_F(WindowTest, PlanetsFillTheFields)
 {
     for (const PlanetCase& c : PlanetCases) {
         SCOPED_TRACE(c.RadioButton);
+        ZoomScales scratch;
+        const PresetTexts texts = LoadPreset(*PresetOf(c.RadioButton), scratch, U',');
         window.RadioButton2Click();
         window.Tick("CheckBox2", true);
         window.Button1Click();
         (window.*c.Click)();
         EXPECT_TRUE(window.Checked(c.RadioButton));
         EXPECT_FALSE(window.Checked("RadioButton2"));
-        EXPECT_EQ(window.Text("Edit3"), c.Texts[0]);
-        EXPECT_EQ(window.Text("Edit4"), c.Texts[1]);
-        EXPECT_EQ(window.Text("Edit5"), c.Texts[2]);
-        EXPECT_EQ(window.Text("Edit6"), c.Texts[3]);
+        EXPECT_EQ(window.Text("Edit3"), texts.U1);
+        EXPECT_EQ(window.Text("Edit4"), texts.U2);
+        EXPECT_EQ(window.Text("Edit5"), texts.Ratio);
+        EXPECT_EQ(window.Text("Edit6"), texts.Impact);
         EXPECT_EQ(window.Text("Edit1"), "");
         EXPECT_EQ(window.Text("Edit2"), "");
         EXPECT_EQ(window.Scales().YScale, c.YScaleAt60);

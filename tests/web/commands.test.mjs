@@ -2,11 +2,11 @@
 // Copyright (C) 2026 Lumidip-Team
 
 // The intro page, the zoom bars by mouse and touch, the planet choice and "Ende", as a
-// user meets them, each picture checked against the desktop core.
+// user meets them, each picture checked against the core.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, openPage, withSimulation } from './support/browser.mjs';
-import { assertShowsDesktop, controls, dialogs, focused, ready } from './support/window.mjs';
+import { assertShowsCore, controls, dialogs, focused, ready } from './support/window.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -33,13 +33,13 @@ test('the intro page covers the window at start-up and after Info; the plot surv
         assert.match(await page.innerText('#Panel8'), /Randverdunkelung/);
         await page.click('#Button7');
         assert.deepEqual(await page.evaluate(coveredByIntro, panels), panels.map(() => false));
-        await assertShowsDesktop(page, []);
+        await assertShowsCore(page, []);
         await page.click('#Button1');
         await page.click('#Button5');
         assert.deepEqual(await page.evaluate(coveredByIntro, panels), panels.map(() => true));
         assert.equal(await focused(page), 'Button7');
         await page.click('#Button7');
-        await assertShowsDesktop(page, [['compute']]);
+        await assertShowsCore(page, [['compute']]);
     } finally {
         await page.close();
     }
@@ -116,7 +116,7 @@ test('the arrows and the track move a bar by one, each change redrawing', async 
             await page.mouse.click(point.cx, point.cy);
             actions.push(['yzoom', position]);
             assert.equal((await controls(page)).ScrollBar1, position, part);
-            await assertShowsDesktop(page, actions);
+            await assertShowsCore(page, actions);
         }
     });
 });
@@ -134,9 +134,9 @@ test('dragging the thumb redraws on the way, not only where it is let go', async
         // Still held: the picture is already the one of the position reached.
         const position = (await controls(page)).ScrollBar1;
         assert.ok(position > 60 && seen.size > 5, `positions ${[...seen]}`);
-        await assertShowsDesktop(page, [['yzoom', position]]);
+        await assertShowsCore(page, [['yzoom', position]]);
         await page.mouse.up();
-        await assertShowsDesktop(page, [['yzoom', position]]);
+        await assertShowsCore(page, [['yzoom', position]]);
     });
 });
 
@@ -150,7 +150,7 @@ test('a touch drag of the thumb moves the bar as the mouse does', async () => {
         await page.touchDrag(points);
         const position = (await controls(page)).ScrollBar2;
         assert.ok(position > 55, `x-zoom ${position}`);
-        await assertShowsDesktop(page, [['xzoom', position]]);
+        await assertShowsCore(page, [['xzoom', position]]);
     });
 });
 
@@ -163,7 +163,7 @@ test('a planet loads its fields only when it becomes checked, and keeps the fact
         await page.focus('#ScrollBar1');
         await page.press('ArrowRight');
         // Corot 4b's tenth stays in the scale the bar sets.
-        await assertShowsDesktop(page, [['field', 'Edit3', '0,5'], ['planet', 'RadioButton1'], ['yzoom', 61]]);
+        await assertShowsCore(page, [['field', 'Edit3', '0,5'], ['planet', 'RadioButton1'], ['yzoom', 61]]);
         assert.equal((await controls(page)).Edit1, '1,297 %');
     });
 });

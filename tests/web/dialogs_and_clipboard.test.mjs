@@ -3,12 +3,12 @@
 
 // The error boxes with every message, a field text that looks like markup, and the
 // clipboard: the plot as a PNG read back pixel for pixel, emptied for an empty plot, and
-// the desktop's message where the browser refuses.
+// the core's message where the browser refuses.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { lacks, launch, withSimulation } from './support/browser.mjs';
-import { desktopShows } from './support/reference.mjs';
+import { coreShows } from './support/scenario_player.mjs';
 import { comparePictures } from './support/pixels.mjs';
 import { controls, dialogs, dismissDialogs, fields, installHelpers, nextFrame, playAsUser, requestsBeyondPage } from './support/window.mjs';
 
@@ -42,8 +42,8 @@ for (const [message, typed] of failures) {
             assert.deepEqual(await dismissDialogs(page), [message]);
             const after = await controls(page);
             assert.deepEqual([after.Edit1, after.Edit2], [before.Edit1, before.Edit2], 'the readouts stay');
-            assert.equal(desktopShows([['check', 'CheckBox2', '1'], ['compute'], ...typed, ['compute'], ['show']], ',')
-                .at(-1).messages[0], message, 'the desktop says the same');
+            assert.equal(coreShows([['check', 'CheckBox2', '1'], ['compute'], ...typed, ['compute'], ['show']], ',')
+                .at(-1).messages[0], message, 'the core says the same');
         });
     });
 }
@@ -86,7 +86,7 @@ const granted = { permissions: ['clipboard-read', 'clipboard-write'] };
 
 test('Clipboard puts the plot on the clipboard as a PNG of the same pixels', async () => {
     const actions = [['check', 'CheckBox2', '1'], ['yzoom', 61], ['compute'], ['show', 'plot']];
-    const [desktop] = desktopShows(actions, ',');
+    const [core] = coreShows(actions, ',');
     await withSimulation(browser, granted, async (page) => {
         await playAsUser(page, actions);
         await page.click('#Button6');
@@ -103,7 +103,7 @@ test('Clipboard puts the plot on the clipboard as a PNG of the same pixels', asy
         assert.ok(pasted.types.includes('image/png'),
             `the clipboard holds ${JSON.stringify(pasted)}; the boxes open: ${JSON.stringify(await dialogs(page))}`);
         assert.deepEqual([pasted.width, pasted.height, pasted.translucent], [750, 500, 0]);
-        assert.equal(comparePictures(desktop.pixels, pasted.pixels).count, 0);
+        assert.equal(comparePictures(core.pixels, pasted.pixels).count, 0);
     });
 });
 

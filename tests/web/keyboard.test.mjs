@@ -3,11 +3,12 @@
 
 // The whole window without a mouse: the focus order, Space and Enter on the buttons and
 // boxes, the arrow keys in the planet group and on the zoom bars, the intro page and an
-// error box, each result checked against the desktop core.
+// error box, each result checked against the core.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, openPage } from './support/browser.mjs';
-import { assertShowsDesktop, controls, dialogs, focused, ready } from './support/window.mjs';
+import { coreShows } from './support/scenario_player.mjs';
+import { assertShowsCore, controls, dialogs, focused, ready } from './support/window.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -34,11 +35,9 @@ async function tabTo(page, id) {
     assert.equal(await focused(page), id);
 }
 
-// The planets are one stop, at the checked one; the panels follow in the desktop's order.
-const tabOrder = ['RadioButton2', 'Button2', 'Button6', 'Button5', 'ScrollBar1', 'ScrollBar2', 'Button4', 'Edit3',
-    'Edit4', 'Edit5', 'Edit6', 'Button1', 'Edit1', 'CheckBox1', 'CheckBox2', 'Edit2'];
-
-test('Tab and Shift+Tab visit every control in the desktop\'s order', async () => {
+test('Tab and Shift+Tab visit every control in the core\'s order', async () => {
+    // The planets are one stop, at the checked one.
+    const [{ tabStops: tabOrder }] = coreShows([['show']], ',');
     await withKeyboard(async (page) => {
         assert.equal(await focused(page), 'RadioButton2', '"zur Simulation" hands the focus to the checked planet');
         const forward = [await focused(page)];
@@ -60,15 +59,15 @@ test('Space and Enter press the buttons and tick the boxes', async () => {
     await withKeyboard(async (page) => {
         await tabTo(page, 'Button1');
         await page.press('Space');
-        await assertShowsDesktop(page, [['compute']]);
+        await assertShowsCore(page, [['compute']]);
         await tabTo(page, 'CheckBox2');
         await page.press('Space');
         await tabTo(page, 'Button1');
         await page.press('Enter');
-        await assertShowsDesktop(page, [['check', 'CheckBox2', '1'], ['compute']]);
+        await assertShowsCore(page, [['check', 'CheckBox2', '1'], ['compute']]);
         await tabTo(page, 'Button4');
         await page.press('Space');
-        await assertShowsDesktop(page, [['check', 'CheckBox2', '1'], ['compute'], ['clear']]);
+        await assertShowsCore(page, [['check', 'CheckBox2', '1'], ['compute'], ['clear']]);
     });
 });
 
@@ -85,7 +84,7 @@ test('the arrow keys choose the planets in their on-screen order', async () => {
             actions.push(['planet', planet]);
             assert.equal(await focused(page), planet);
             // The fields are the planet's, the readouts empty, the curves stay.
-            await assertShowsDesktop(page, actions);
+            await assertShowsCore(page, actions);
         }
     });
 });
@@ -105,7 +104,7 @@ test('the arrow, page and Home/End keys move the zoom bars, each change redrawin
             await page.press(key);
             actions.push([bar === 'ScrollBar1' ? 'yzoom' : 'xzoom', position]);
             assert.equal((await controls(page))[bar], position, `${bar} after ${key}`);
-            await assertShowsDesktop(page, actions);
+            await assertShowsCore(page, actions);
         }
     });
 });
@@ -126,7 +125,7 @@ test('Info and "zur Simulation" by keyboard keep the plot', async () => {
         await tabTo(page, 'Button7');
         await page.press('Space');
         assert.equal(await page.isVisible('#Panel8'), false);
-        await assertShowsDesktop(page, [['compute']]);
+        await assertShowsCore(page, [['compute']]);
     });
 });
 

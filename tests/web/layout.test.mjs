@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-// The page against the core's layout table (desktop_reference layout): every control
+// The page against the core's layout table (scenario_player layout): every control
 // under its designer name, in its box, with its caption, colours, font and accessible
 // name, and the Tab key's order; nothing under the intro page can be reached while it
 // shows; and a field's text that looks like markup shows in the error box as typed.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { lacks, launch, openPage, withSimulation } from './support/browser.mjs';
-import { layoutTable } from './support/reference.mjs';
+import { layoutTable } from './support/scenario_player.mjs';
 import { controls, dialogs, dismissDialogs, focused, picture, ready } from './support/window.mjs';
 
 const layout = layoutTable();

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-// The canvas against the desktop core's own picture, played through the page's controls
+// The canvas against the core's own picture, played through the page's controls
 // with mouse and keyboard: every planet at several zoom positions, each curve kind
 // alone and both, the inputs that drive the curve far off the plot, and the failures
 // that leave a partial picture or an empty one.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, withSimulation } from './support/browser.mjs';
-import { desktopShows } from './support/reference.mjs';
+import { coreShows } from './support/scenario_player.mjs';
 import { comparePictures } from './support/pixels.mjs';
 import { differences, fields, installHelpers, planets, playAsUser } from './support/window.mjs';
 
@@ -16,13 +16,13 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
-// Plays the actions on the page and the desktop core alike and compares every show.
+// Plays the actions on the page and the core alike and compares every show.
 async function compare(actions) {
-    const desktop = desktopShows(actions, ',');
+    const core = coreShows(actions, ',');
     await withSimulation(browser, { locale: 'de-DE' }, async (page) => {
         const web = await playAsUser(page, actions);
-        assert.equal(web.length, desktop.length);
-        const report = desktop.map((shown, i) => ({ label: shown.label, ...differences(shown, web[i]) }))
+        assert.equal(web.length, core.length);
+        const report = core.map((shown, i) => ({ label: shown.label, ...differences(shown, web[i]) }))
             .filter(({ found }) => found.length > 0)
             .map(({ label, found }) => `${label}: ${found.join(' | ')}`);
         assert.deepEqual(report, []);
@@ -33,7 +33,7 @@ test('every planet at the initial, the smallest, the largest and odd zoom positi
     const zooms = [[60, 55], [20, 20], [300, 90], [21, 83], [299, 35], [150, 57]];
     const actions = [['check', 'CheckBox2', '1']];
     // From the default planet on, so that each one is loaded by its click.
-    for (const planet of ['RadioButton2', ...planets.filter((p) => p !== 'RadioButton2')]) {
+    for (const planet of ['RadioButton2', ...planets().filter((p) => p !== 'RadioButton2')]) {
         actions.push(['planet', planet]);
         for (const [y, x] of zooms) {
             actions.push(['yzoom', y], ['xzoom', x], ['compute'], ['show', `${planet} y ${y} x ${x}`]);
@@ -104,16 +104,16 @@ async function shownPlot(screenshot) {
 
 // What the canvas holds is also what the screen shows: neither scaled, blurred nor
 // coloured on its way there.
-test('the screen shows the desktop\'s pixels', async () => {
+test('the screen shows the core\'s pixels', async () => {
     const actions = [['check', 'CheckBox2', '1'], ['yzoom', 61], ['xzoom', 21], ['compute'], ['show', 'plot']];
-    const [desktop] = desktopShows(actions, ',');
+    const [core] = coreShows(actions, ',');
     await withSimulation(browser, { locale: 'de-DE' }, async (page) => {
         await playAsUser(page, actions);
         await installHelpers(page);
         const screenshot = `data:image/png;base64,${(await page.screenshot()).toString('base64')}`;
         const shown = await page.evaluate(shownPlot, screenshot);
         assert.deepEqual([shown.width, shown.height, shown.translucent], [750, 500, 0]);
-        const { count, first } = comparePictures(desktop.pixels, shown.pixels);
+        const { count, first } = comparePictures(core.pixels, shown.pixels);
         assert.equal(count, 0, first.join('; '));
     });
 });

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-// The web edition's pictures, readouts and messages against the desktop core's on
+// The web edition's pictures, readouts and messages against the core's on
 // seeded random cases in one run: planets as they load, realistic parameters, wide
 // ranges, extreme values and failing inputs, at random zoom positions. The cases are
 // played as DOM events inside the page, a batch per evaluation, and the counts of
@@ -9,7 +9,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { engine, engineName, launch, withSimulation } from './support/browser.mjs';
-import { desktopShows, randomActions } from './support/reference.mjs';
+import { coreShows, randomActions } from './support/scenario_player.mjs';
 import { differences, playInside } from './support/window.mjs';
 
 // Firefox and WebKit take three and five times as long as Chromium a case: fewer of them
@@ -23,10 +23,10 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
-test(`${count} random cases (seed ${seed}) show the desktop's pictures, texts and messages`, async (t) => {
+test(`${count} random cases (seed ${seed}) show the core's pictures, texts and messages`, async (t) => {
     const actions = randomActions(',', seed, count);
-    const desktop = desktopShows(actions, ',');
-    assert.equal(desktop.length, count);
+    const core = coreShows(actions, ',');
+    assert.equal(core.length, count);
     const web = [];
     await withSimulation(browser, { locale: 'de-DE' }, async (page) => {
         for (let start = 0; start < actions.length;) {
@@ -43,7 +43,7 @@ test(`${count} random cases (seed ${seed}) show the desktop's pictures, texts an
     let pictures = 0;
     let pixels = 0;
     const reports = [];
-    desktop.forEach((shown, i) => {
+    core.forEach((shown, i) => {
         const { found, pixels: differing } = differences(shown, web[i]);
         pictures += differing > 0 ? 1 : 0;
         pixels += differing;
@@ -52,11 +52,11 @@ test(`${count} random cases (seed ${seed}) show the desktop's pictures, texts an
         }
     });
     const kinds = {};
-    for (const { label } of desktop) {
+    for (const { label } of core) {
         const kind = label.split('-')[1];
         kinds[kind] = (kinds[kind] ?? 0) + 1;
     }
-    const failing = desktop.filter((shown) => shown.messages.length > 0).length;
+    const failing = core.filter((shown) => shown.messages.length > 0).length;
     const summary = `${engineName}: ${count} cases (${Object.entries(kinds).map(([k, n]) => `${n} ${k}`).join(', ')}; ` +
         `${failing} with an error box): ${pictures} differing pictures, ${pixels} differing pixels, ` +
         `${reports.length} cases differing in anything`;

@@ -2,13 +2,13 @@
 // Copyright (C) 2026 Lumidip-Team
 
 // The field texts and readouts under a German and an English browser: the separator
-// is the browser language's, for writing and reading, and every text is the desktop's;
+// is the browser language's, for writing and reading, and every text is the core's;
 // and the plot's description that a screen reader hears.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { lacks, launch, openPage, withSimulation } from './support/browser.mjs';
-import { desktopShows } from './support/reference.mjs';
-import { controls, differences, dismissDialogs, playAsUser, ready } from './support/window.mjs';
+import { coreShows, scenarios } from './support/scenario_player.mjs';
+import { differences, playAsUser, playScenario, ready } from './support/window.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -17,16 +17,7 @@ after(async () => { await browser?.close(); });
 const locales = [['de-DE', ','], ['en-US', '.']];
 // Written with ',' and turned into the locale's separator.
 const inLocale = (text, separator) => text.replaceAll(',', separator);
-
-// The planets' field texts and the default planet's readouts, as the desktop shows them.
-const presetTexts = {
-    RadioButton1: ['0,3695', '0,2774', '0,103863', '0,08'],
-    RadioButton2: ['0,4378', '0,1538', '0,05574', '0,19'],
-    RadioButton3: ['0,58', '1E-5', '0,055', '0,6'],
-    RadioButton4: ['0,28689', '0,46809', '0,03632', '0,21'],
-    RadioButton5: ['0,231', '0,517', '0,0713', '0,183'],
-    RadioButton6: ['0', '0', '0', '0'],
-};
+const scenario = (separator, name) => scenarios(separator).find((played) => played.name === name);
 
 for (const [locale, separator] of locales) {
     test(`${locale}: start-up texts, readouts and every planet's texts`, async () => {
@@ -34,41 +25,13 @@ for (const [locale, separator] of locales) {
         try {
             // The fields are filled once the core has started.
             await ready(page);
-            const start = await controls(page);
-            assert.deepEqual([start.Edit3, start.Edit4, start.Edit5, start.Edit6],
-                presetTexts.RadioButton2.map((text) => inLocale(text, separator)));
-            assert.deepEqual([start.Edit1, start.Edit2, start.planet, start.CheckBox1, start.CheckBox2],
-                ['', '', 'RadioButton2', true, false]);
-            await page.click('#Button7');
-            await page.click('#Button1');
-            assert.equal((await controls(page)).Edit1, inLocale('0,372 %', separator));
-            await page.click('#CheckBox2');
-            await page.click('#Button1');
-            const both = await controls(page);
-            assert.deepEqual([both.Edit1, both.Edit2], [inLocale('0,372 %', separator), inLocale('0,311 %', separator)]);
-
-            for (const [planet, texts] of Object.entries(presetTexts)) {
-                await page.click(planet === 'RadioButton1' ? '#RadioButton2' : '#RadioButton1');
-                await page.click('#Button1');
-                await page.click(`#${planet}`);
-                const shown = await controls(page);
-                assert.deepEqual([shown.Edit3, shown.Edit4, shown.Edit5, shown.Edit6],
-                    texts.map((text) => inLocale(text, separator)), planet);
-                assert.deepEqual([shown.Edit1, shown.Edit2], ['', ''], `${planet} empties the readouts`);
-            }
-            await page.click('#RadioButton1');
-            await page.click('#Button1');
-            assert.equal((await controls(page)).Edit1, inLocale('1,297 %', separator));
-            await page.click('#RadioButton6');
-            await page.click('#Button1');
-            assert.deepEqual([(await controls(page)).Edit1, (await controls(page)).Edit2],
-                [inLocale('0,000 %', separator), inLocale('0,000 %', separator)]);
+            assert.deepEqual(await playScenario(page, scenario(separator, 'every planet')), []);
         } finally {
             await page.close();
         }
     });
 
-    // What the parser reads and the readouts it leads to, against the desktop core.
+    // What the parser reads and the readouts it leads to, against the core.
     test(`${locale}: typed numbers are read with the locale's separator only`, async () => {
         const other = separator === ',' ? '.' : ',';
         // Written with ',' for the locale's separator and '#' for the other one.
@@ -83,16 +46,16 @@ for (const [locale, separator] of locales) {
             actions.push(['field', 'Edit3', inLocale('0,4378', separator)], ['field', 'Edit5', inLocale(ratio, separator)], ['compute'],
                 ['show', `ratio ${ratio}`]);
         }
-        const desktop = desktopShows(actions, separator);
+        const core = coreShows(actions, separator);
         await withSimulation(browser, { locale }, async (page) => {
             const web = await playAsUser(page, actions);
-            const report = desktop.map((shown, i) => ({ label: shown.label, ...differences(shown, web[i]) }))
+            const report = core.map((shown, i) => ({ label: shown.label, ...differences(shown, web[i]) }))
                 .filter(({ found }) => found.length > 0).map(({ label, found }) => `${label}: ${found.join(' | ')}`);
             assert.deepEqual(report, []);
         });
-        // The desktop's own words for some of them, so that a fault shared by both sides
+        // The core's own words for some of them, so that a fault shared by both sides
         // shows too.
-        const byLabel = Object.fromEntries(desktop.map((shown) => [shown.label, shown]));
+        const byLabel = Object.fromEntries(core.map((shown) => [shown.label, shown]));
         assert.deepEqual(byLabel[`u1 "0${other}5"`].messages, [`'0${other}5' ist kein gültiger Gleitkommawert.`]);
         assert.deepEqual(byLabel['u1 ""'].messages, ["'' ist kein gültiger Gleitkommawert."]);
         assert.deepEqual(byLabel['u1 "1E400"'].messages, ['Gleitkommaüberlauf.']);
@@ -110,42 +73,26 @@ async function plotDescription(page) {
     return plot[0].description ?? '';
 }
 
-// The desktop window's sentences (tests/desktop/window_test.cpp).
-const empty = 'Die Fläche ist leer.';
-const limbDarkened = 'die Kurve mit Randverdunkelung (schwarz), Helligkeitsverlust 0,372 %';
-const uniform = 'die Kurve ohne Randverdunkelung (grau), Helligkeitsverlust 0,311 %';
-const drawn = (yZoom, xZoom, curves) => `Gezeichnet bei y-Zoom ${yZoom} und x-Zoom ${xZoom}: ${curves}.`;
+// The scenarios that change the description, step by step.
+const describing = ["the plot's description follows compute, Löschen, zoom and the boxes", 'errors'];
 
-test('the plot describes itself as on the desktop after compute, Löschen, zoom and errors', { skip: lacks.accessibilityTree }, async () => {
-    await withSimulation(browser, { locale: 'de-DE' }, async (page) => {
-        assert.equal(await plotDescription(page), empty);
-        await page.click('#Button1');
-        assert.equal(await plotDescription(page), drawn(60, 55, limbDarkened));
-        await page.click('#CheckBox2');
-        await page.click('#Button1');
-        assert.equal(await plotDescription(page), drawn(60, 55, `${limbDarkened} und ${uniform}`));
-        await page.focus('#ScrollBar1');
-        await page.press('ArrowRight');
-        assert.equal(await plotDescription(page), drawn(61, 55, `${limbDarkened} und ${uniform}`));
-        await page.click('#Button4');
-        assert.equal(await plotDescription(page), empty);
-
-        // N = 0 at the first step on the disk: the flat start of the curve is drawn.
-        await page.fill('#Edit3', '3');
-        await page.fill('#Edit4', '0');
-        await page.click('#Button1');
-        assert.deepEqual(await dismissDialogs(page), ['Gleitkommadivision durch Null.']);
-        assert.equal(await plotDescription(page),
-            drawn(61, 55, 'der Anfang der Kurve mit Randverdunkelung (schwarz), bis ein Fehler sie abbrach'));
-        await page.fill('#Edit5', 'abc');
-        await page.click('#Button1');
-        assert.deepEqual(await dismissDialogs(page), ["'abc' ist kein gültiger Gleitkommawert."]);
-        assert.equal(await plotDescription(page), `${empty} Die Kurve mit Randverdunkelung (schwarz) brach mit einem Fehler ab.`);
-        // A planet empties the readouts but leaves the picture, and so its description.
-        await page.click('#RadioButton1');
-        await page.click('#RadioButton2');
-        await page.click('#Button1');
-        await page.click('#RadioButton1');
-        assert.equal(await plotDescription(page), drawn(61, 55, `${limbDarkened} und ${uniform}`));
+for (const name of describing) {
+    test(`the plot describes itself to a screen reader as the core's window does: ${name}`, { skip: lacks.accessibilityTree }, async () => {
+        const { steps, shows } = scenario(',', name);
+        const page = await openPage(browser, { locale: 'de-DE' });
+        try {
+            await ready(page);
+            const report = [];
+            for (const [i, step] of steps.entries()) {
+                await playAsUser(page, [step, ['show']]);
+                const description = await plotDescription(page);
+                if (description !== shows[i + 1].description) {
+                    report.push(`${shows[i + 1].label}: ${JSON.stringify(description)}, not ${JSON.stringify(shows[i + 1].description)}`);
+                }
+            }
+            assert.deepEqual(report, []);
+        } finally {
+            await page.close();
+        }
     });
-});
+}

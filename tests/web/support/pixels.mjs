@@ -2,7 +2,7 @@
 // Copyright (C) 2026 Lumidip-Team
 
 // Pictures as lists of their pixels that are not white: x and y as 16-bit little
-// endian, then red, green, blue, in base64; what desktop_reference writes and what
+// endian, then red, green, blue, in base64; what scenario_player writes and what
 // nonWhitePixels reads off a canvas.
 const width = 750;
 const height = 500;
@@ -30,7 +30,7 @@ export function comparePictures(expectedBase64, actualBase64) {
             ++count;
             if (first.length < 5) {
                 const hex = (v) => v.toString(16).padStart(6, '0');
-                first.push(`(${i % width}, ${Math.floor(i / width)}) desktop ${hex(expected[i])} web ${hex(actual[i])}`);
+                first.push(`(${i % width}, ${Math.floor(i / width)}) core ${hex(expected[i])} web ${hex(actual[i])}`);
             }
         }
     }

@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-// Plays the actions of tests/web/reference/action_script.h on the page and reads what it
-// shows, in the form desktop_reference writes, so that the two can be compared.
+// Plays the actions of tests/scenarios/action_script.h on the page and reads what it
+// shows, in the form scenario_player writes, so that the two can be compared.
 import { pageUrl } from './browser.mjs';
 import { comparePictures, nonWhitePixels } from './pixels.mjs';
-import { desktopShows } from './reference.mjs';
+import { coreShows, layoutTable } from './scenario_player.mjs';
 
-export const planets = ['RadioButton1', 'RadioButton2', 'RadioButton3', 'RadioButton4', 'RadioButton5', 'RadioButton6'];
-const ranges = { ScrollBar1: [20, 300], ScrollBar2: [20, 90] };
+// From the layout table, asked for only when needed: the benchmark uses this module
+// without the player.
+const ofKind = (kind) => layoutTable().controls.filter((control) => control.kind === kind);
+export const planets = () => ofKind('RadioButton').map((control) => control.name);
+// Each bar's first and last position.
+const barRanges = () => Object.fromEntries(ofKind('ScrollBar')
+    .map((control) => [control.name, [control.range.minimum, control.range.maximum]]));
 
-// Runs in the page: every text, choice and position a user can see.
+// Runs in the page: every text, choice and position a user can see, the plot's
+// description a screen reader hears (the element the canvas is described by) and
+// whether the intro page shows.
 function readControls() {
     const element = (id) => document.getElementById(id);
     const checked = (id) => element(id).checked ?? element(id).getAttribute('aria-checked') === 'true';
@@ -22,6 +29,9 @@ function readControls() {
         planet: planet.join(' '), CheckBox1: checked('CheckBox1'), CheckBox2: checked('CheckBox2'),
         ScrollBar1: Number(element('ScrollBar1').getAttribute('aria-valuenow')),
         ScrollBar2: Number(element('ScrollBar2').getAttribute('aria-valuenow')),
+        description: (element('Image1').getAttribute('aria-describedby') ?? '').split(/\s+/).filter(Boolean)
+            .map((id) => element(id).textContent).join(' '),
+        intro: element('Panel8').checkVisibility ? element('Panel8').checkVisibility() : element('Panel8').offsetParent !== null,
     };
 }
 
@@ -99,8 +109,16 @@ export async function playAsUser(page, actions) {
     const shows = [];
     let messages = [];
     for (const [verb, ...args] of actions) {
-        if (verb === 'planet') {
+        if (verb === 'start' || verb === 'info') {
+            await page.click(verb === 'start' ? '#Button7' : '#Button5');
+        } else if (verb === 'planet') {
             await page.click(`#${args[0]}`);
+        } else if (verb === 'focus') {
+            await page.focus(`#${args[0]}`);
+        } else if (verb === 'key') {
+            await page.press(args[0]);
+            await nextFrame(page);
+            messages.push(...await dismissDialogs(page));
         } else if (verb === 'field') {
             await page.fill(`#${args[0]}`, args[1]);
         } else if (verb === 'check') {
@@ -110,7 +128,7 @@ export async function playAsUser(page, actions) {
         } else if (verb === 'yzoom' || verb === 'xzoom') {
             const bar = verb === 'yzoom' ? 'ScrollBar1' : 'ScrollBar2';
             await page.focus(`#${bar}`);
-            for (const key of zoomKeys((await controls(page))[bar], Number(args[0]), ranges[bar])) {
+            for (const key of zoomKeys((await controls(page))[bar], Number(args[0]), barRanges()[bar])) {
                 await page.press(key);
                 messages.push(...await dismissDialogs(page));
                 await page.focus(`#${bar}`);
@@ -203,41 +221,84 @@ export async function playInside(page, actions) {
     if (!await page.evaluate(() => 'lumidipTestHelpers' in window)) {
         await installHelpers(page);
     }
-    return page.evaluate(playInPage, { actions, ranges });
+    return page.evaluate(playInPage, { actions, ranges: barRanges() });
 }
 
-// What differs between the desktop's show and the page's: texts and choices by name,
-// and the pixels of the picture.
-export function differences(desktop, web) {
+// What differs between the core's show and the page's: texts and choices by name, the
+// plot's description, the intro page, the error boxes and the pixels of the picture.
+export function differences(core, web) {
     const found = [];
     for (const key of ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'planet', 'CheckBox1', 'CheckBox2',
-        'ScrollBar1', 'ScrollBar2']) {
-        if (desktop[key] !== web[key]) {
-            found.push(`${key}: desktop ${JSON.stringify(desktop[key])}, web ${JSON.stringify(web[key])}`);
+        'ScrollBar1', 'ScrollBar2', 'description', 'intro']) {
+        if (core[key] !== web[key]) {
+            found.push(`${key}: core ${JSON.stringify(core[key])}, web ${JSON.stringify(web[key])}`);
         }
     }
-    if (JSON.stringify(desktop.messages) !== JSON.stringify(web.messages)) {
-        found.push(`messages: desktop ${JSON.stringify(desktop.messages)}, web ${JSON.stringify(web.messages)}`);
+    if (JSON.stringify(core.messages) !== JSON.stringify(web.messages)) {
+        found.push(`messages: core ${JSON.stringify(core.messages)}, web ${JSON.stringify(web.messages)}`);
     }
     if (web.translucent !== 0 || web.width !== 750 || web.height !== 500) {
         found.push(`canvas ${web.width} × ${web.height} with ${web.translucent} pixels not opaque`);
     }
-    const pixels = comparePictures(desktop.pixels, web.pixels);
+    const pixels = comparePictures(core.pixels, web.pixels);
     if (pixels.count !== 0) {
         found.push(`${pixels.count} pixels differ: ${pixels.first.join('; ')}`);
     }
     return { found, pixels: pixels.count };
 }
 
-// The page shows now what the desktop shows after these actions.
-export async function assertShowsDesktop(page, actions, separator = ',') {
-    const desktop = desktopShows([...actions, ['show', 'now']], separator).at(-1);
+// The page shows now what the core's window shows after these actions: the error boxes
+// open are those of the last action.
+export async function assertShowsCore(page, actions, separator = ',') {
+    const core = coreShows([...actions.slice(0, -1), ['show', 'before'], ...actions.slice(-1), ['show', 'now']], separator).at(-1);
     await nextFrame(page);
-    const web = { ...await controls(page), ...await picture(page), messages: desktop.messages };
-    const { found } = differences(desktop, web);
+    const web = { ...await controls(page), ...await picture(page), messages: (await dialogs(page)).map((box) => box.message) };
+    const { found } = differences(core, web);
     if (found.length > 0) {
-        throw new Error(`the page differs from the desktop: ${found.join(' | ')}`);
+        throw new Error(`the page differs from the core: ${found.join(' | ')}`);
     }
+}
+
+// The stops Tab visits from the first one; the page's last hands the focus to the
+// browser, so the walk stops there.
+async function tabWalk(page, stops) {
+    await page.focus(`#${stops[0]}`);
+    const walked = [await focused(page)];
+    for (let i = 1; i < stops.length; ++i) {
+        await page.press('Tab');
+        walked.push(await focused(page));
+    }
+    return walked;
+}
+
+async function differencesFromCore(page, core, web, tabStopsBefore) {
+    const { found } = differences(core, web);
+    const focus = await focused(page);
+    if (focus !== core.focus) {
+        found.push(`focus: core ${core.focus}, web ${focus}`);
+    }
+    if (JSON.stringify(core.tabStops) !== JSON.stringify(tabStopsBefore)) {
+        const walked = await tabWalk(page, core.tabStops);
+        if (JSON.stringify(walked) !== JSON.stringify(core.tabStops)) {
+            found.push(`Tab stops: core ${core.tabStops.join(' ')}, web ${walked.join(' ')}`);
+        }
+        await page.focus(`#${core.focus}`);
+    }
+    return found;
+}
+
+// Plays a scenario of the set on a page just started, as a user, and returns what the
+// page showed otherwise than the core's window, step by step.
+export async function playScenario(page, { steps, shows }) {
+    await nextFrame(page);
+    const start = { ...await controls(page), ...await picture(page), messages: (await dialogs(page)).map((box) => box.message) };
+    const report = (await differencesFromCore(page, shows[0], start, [])).map((found) => `start-up: ${found}`);
+    for (const [i, step] of steps.entries()) {
+        const [web] = await playAsUser(page, [step, ['show']]);
+        const found = await differencesFromCore(page, shows[i + 1], web, shows[i].tabStops);
+        report.push(...found.map((difference) => `${shows[i + 1].label}: ${difference}`));
+    }
+    return report;
 }
 
 // Every URL the page asked for beyond itself and the data it holds: what the engine saw

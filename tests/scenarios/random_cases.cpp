@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-#include "tests/web/reference/random_cases.h"
+#include "tests/scenarios/random_cases.h"
 
 #include <array>
 #include <cstdio>
@@ -13,7 +13,7 @@
 #include "ui/number_text.h"
 #include "ui/utf8.h"
 
-namespace lumidip::web {
+namespace lumidip::scenarios {
 namespace {
 
 // mt19937_64's sequence is fixed by the standard; the mapping to ranges is done here so
@@ -224,4 +224,4 @@ std::vector<Action> RandomCases(std::uint64_t seed, int count, char32_t separato
     return actions;
 }
 
-}  // namespace lumidip::web
+}  // namespace lumidip::scenarios

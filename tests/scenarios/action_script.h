@@ -7,16 +7,20 @@
 #include <string_view>
 #include <vector>
 
-namespace lumidip::web {
+namespace lumidip::scenarios {
 
-// One thing a user does to the window, as the browser tests play it on the page and the
-// reference plays it on the desktop core. One action a line, words separated by one
-// space, texts percent-encoded as JavaScript's encodeURIComponent does:
+// One thing a user does to the window, as each face's tests play it on their widgets or
+// the page and the scenario player plays it on the core. One action a line, words
+// separated by one space, texts percent-encoded as JavaScript's encodeURIComponent does:
+//   start / info               "zur Simulation" / "Info"
 //   planet RadioButton3        click a planet
 //   field Edit5 0%2C055        type a field's whole text ("0,055")
-//   check CheckBox2 1          tick (1) or untick (0) a box
+//   check CheckBox2 1          tick (1) or untick (0) a box, a click if it changes
 //   yzoom 120 / xzoom 40       move a zoom bar to a position
 //   compute / clear            "Kurve berechnen und zeichnen" / "Löschen"
+//   focus Button1              put the focus on a Tab stop
+//   key Tab                    press a key on the control with the focus: Tab, Shift+Tab,
+//                              and Enter or Space on a button, Space on a check box
 //   show r17                   report what the window shows now, under a label
 struct Action {
     std::string Verb;
@@ -31,4 +35,4 @@ std::string PercentDecode(std::string_view text);
 Action ParseAction(std::string_view line);
 std::string FormatAction(const Action& action);
 
-}  // namespace lumidip::web
+}  // namespace lumidip::scenarios

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "tests/web/reference/action_script.h"
+#include "tests/scenarios/action_script.h"
 
-namespace lumidip::web {
+namespace lumidip::scenarios {
 
-// `count` seeded cases for comparing the web edition's pictures with the desktop's, as
+// `count` seeded cases for comparing the web edition's pictures with the core's, as
 // the actions a user takes: both boxes unticked while a planet is chosen and the zoom
 // bars move (so that nothing is drawn on the way), then the field texts, the boxes, one
 // compute and a "show" labelled r<number>-<kind>. The kinds mix the planets as they
@@ -18,4 +18,4 @@ namespace lumidip::web {
 // field texts written in `separator`. The same seed gives the same cases.
 std::vector<Action> RandomCases(std::uint64_t seed, int count, char32_t separator);
 
-}  // namespace lumidip::web
+}  // namespace lumidip::scenarios

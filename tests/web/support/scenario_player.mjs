@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-// The desktop's side: tests/web/reference/desktop_reference, built in the native tree.
+// The core's side: tests/scenarios/scenario_player, built in the native tree.
 import { execFileSync } from 'node:child_process';
 
-const tool = process.env.LUMIDIP_DESKTOP_REFERENCE;
+const tool = process.env.LUMIDIP_SCENARIO_PLAYER;
 
 function run(args, input) {
     if (!tool) {
-        throw new Error('LUMIDIP_DESKTOP_REFERENCE is not set: run these tests through CTest of the native tree');
+        throw new Error('LUMIDIP_SCENARIO_PLAYER is not set: run these tests through CTest of the native tree');
     }
     return execFileSync(tool, args, { input, encoding: 'utf8', maxBuffer: 1 << 30 });
 }
+
+const jsonLines = (text) => text.split('\n').filter((line) => line !== '').map((line) => JSON.parse(line));
 
 export function formatActions(actions) {
     return actions.map(([verb, ...args]) => [verb, ...args.map((a) => encodeURIComponent(String(a)))].join(' ')).join('\n') + '\n';
@@ -25,10 +27,16 @@ export function parseActions(text) {
         });
 }
 
-// What the desktop window shows at each "show" of the actions: one object each, as
-// desktop_reference writes it.
-export function desktopShows(actions, separator) {
-    return run(['play', separator], formatActions(actions)).split('\n').filter((line) => line !== '').map((line) => JSON.parse(line));
+// What the core's window shows at each "show" of the actions, played after "zur
+// Simulation": one object each, as tests/scenarios/shown.h describes it.
+export function coreShows(actions, separator) {
+    return jsonLines(run(['play', separator], formatActions(actions)));
+}
+
+// The scenario set: { name, steps, shows }, shows[0] at start-up and shows[i] after
+// steps[i - 1].
+export function scenarios(separator) {
+    return jsonLines(run(['scenarios', separator]));
 }
 
 export function randomActions(separator, seed, count) {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-#include "tests/web/reference/action_script.h"
+#include "tests/scenarios/action_script.h"
 
 #include <stdexcept>
 
-namespace lumidip::web {
+namespace lumidip::scenarios {
 namespace {
 
 // What encodeURIComponent leaves as it is.
@@ -94,4 +94,4 @@ std::string FormatAction(const Action& action)
     return line;
 }
 
-}  // namespace lumidip::web
+}  // namespace lumidip::scenarios

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+#include "tests/scenarios/scenarios.h"
+
+#include "model/presets.h"
+#include "ui/utf8.h"
+
+namespace lumidip::scenarios {
+namespace {
+
+// Written with ',' for the separator.
+std::string Typed(std::string text, char32_t separator)
+{
+    std::string written;
+    for (const char c : text) {
+        written += c == ',' ? Utf8(separator) : std::string(1, c);
+    }
+    return written;
+}
+
+}  // namespace
+
+std::vector<Scenario> Scenarios(char32_t separator)
+{
+    const auto field = [separator](const char* edit, const char* text) {
+        return Action{"field", {edit, Typed(text, separator)}};
+    };
+    std::vector<Scenario> set;
+
+    set.push_back({"zur Simulation, Info and back", {{"start", {}}, {"compute", {}}, {"info", {}}, {"start", {}}}});
+
+    // Each planet after another one, the default last: a click on the checked planet does
+    // nothing. Its texts replace the fields, the readouts empty, and the curves stay
+    // until computed.
+    Scenario planets{"every planet", {{"start", {}}, {"check", {"CheckBox2", "1"}}, {"compute", {}}}};
+    for (std::size_t i = 1; i <= PlanetPresets.size(); ++i) {
+        planets.Steps.push_back({"planet", {std::string(PlanetPresets[i % PlanetPresets.size()].RadioButton)}});
+        planets.Steps.push_back({"compute", {}});
+    }
+    set.push_back(std::move(planets));
+
+    set.push_back({"the plot's description follows compute, Löschen, zoom and the boxes",
+                   {{"start", {}},
+                    {"compute", {}},
+                    {"check", {"CheckBox2", "1"}},
+                    {"compute", {}},
+                    {"yzoom", {"61"}},
+                    {"xzoom", {"56"}},
+                    {"clear", {}},
+                    {"check", {"CheckBox1", "0"}},
+                    {"compute", {}},
+                    {"check", {"CheckBox2", "0"}},
+                    {"compute", {}},
+                    {"check", {"CheckBox1", "1"}},
+                    {"compute", {}},
+                    {"planet", {"RadioButton1"}}}});
+
+    // The boxes' messages, and what a failed command leaves drawn and written.
+    set.push_back({"errors",
+                   {{"start", {}},
+                    {"check", {"CheckBox2", "1"}},
+                    {"compute", {}},
+                    field("Edit3", "3"),
+                    field("Edit4", "0"),
+                    {"compute", {}},
+                    field("Edit5", "abc"),
+                    {"compute", {}},
+                    field("Edit5", "<b>0,1</b>"),
+                    {"compute", {}},
+                    field("Edit5", "0,05574"),
+                    field("Edit3", "0,4378"),
+                    field("Edit6", "1E400"),
+                    {"xzoom", {"56"}}}});
+
+    set.push_back({"the keyboard walks the Tab stops and presses buttons and boxes",
+                   {{"start", {}},
+                    {"key", {"Tab"}},
+                    {"key", {"Tab"}},
+                    {"key", {"Shift+Tab"}},
+                    {"focus", {"Button1"}},
+                    {"key", {"Enter"}},
+                    {"focus", {"CheckBox2"}},
+                    {"key", {"Space"}},
+                    {"focus", {"Button1"}},
+                    {"key", {"Space"}},
+                    {"focus", {"Button4"}},
+                    {"key", {"Space"}},
+                    {"focus", {"Button5"}},
+                    {"key", {"Enter"}},
+                    {"key", {"Space"}}}});
+    return set;
+}
+
+}  // namespace lumidip::scenarios

@@ -179,13 +179,17 @@ test('the manifest names the window and its colours, and every icon is there as 
         found.push(`${pngSize(Buffer.from(await reply.arrayBuffer()))} ${icon.purpose}`);
     }
     assert.deepEqual(found.sort(), ['180x180 home screen', '192x192 any', '512x512 any', '512x512 maskable']);
+    await page.close();
+});
+
+test('the engine finds nothing that keeps it from installing the folder as an app', { skip: lacks.installabilityReport }, async () => {
+    const server = await serve();
+    const page = await open(server.url());
     await controlled(page);
-    if (!lacks.installabilityReport) {
-        // The test's browser keeps no profile, as a private window keeps none, and the
-        // engine installs no app from one: that is the test's, not the page's.
-        const errors = (await page.installabilityErrors()).filter(({ errorId }) => errorId !== 'in-incognito');
-        assert.deepEqual(errors, []);
-    }
+    // The test's browser keeps no profile, as a private window keeps none, and the engine
+    // installs no app from one: that is the test's, not the page's.
+    const errors = (await page.installabilityErrors()).filter(({ errorId }) => errorId !== 'in-incognito');
+    assert.deepEqual(errors, []);
     await page.close();
 });
 

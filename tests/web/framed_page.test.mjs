@@ -110,3 +110,10 @@ test('the clipboard answers as the desktop does where the frame does not allow i
             await dismissDialogs(framed);
         });
     });
+
+// The course pages' own requests are the platform's; the frame's origin is the folder's.
+test('the framed page asks for nothing beyond its folder', () => {
+    const framed = server.requests.filter(({ host }) => host.startsWith('localhost:'));
+    assert.ok(framed.length > 0, 'no request reached the folder');
+    assert.deepEqual(framed.filter(({ path }) => !path.startsWith(server.base)), []);
+});

@@ -50,7 +50,7 @@ export async function startFolderServer({ folder, base = '/schule/lumidip/', pag
     }
     await start();
     return {
-        // At 127.0.0.1, or at the same server's other name.
+        // At the address it listens on, or at another name of it (localhost for 127.0.0.1).
         url: (path = base, host = address) => `http://${host}:${port}${path}`,
         base,
         // Path to markup; changed while the server runs, it is served so from then on.

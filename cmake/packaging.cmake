@@ -1,9 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Lumidip-Team
 # A Debian package of the program with its desktop entry, icons, AppStream data, manual
-# page, copyright and changelog: `cpack -G DEB` in a build tree writes
-# lumidip_<version>_<architecture>.deb.
+# page, copyright and changelog, and the web edition's folder: `cpack -G DEB` in a build
+# tree writes lumidip_<version>_<architecture>.deb.
 include(${CMAKE_CURRENT_LIST_DIR}/package-docs.cmake)
+
+# The web edition's folder, for a school's administrator to copy onto a web server or into
+# a learning platform. The web tree (Debian's emscripten) writes it; it is built first.
+set(LUMIDIP_WEB_FOLDER "${PROJECT_SOURCE_DIR}/build/web/lumidip" CACHE PATH
+    "The web edition's folder the package installs (built by the web preset)")
+install(CODE "if(NOT EXISTS \"${LUMIDIP_WEB_FOLDER}/index.html\")
+    message(FATAL_ERROR \"the web edition's folder ${LUMIDIP_WEB_FOLDER} is missing: build it with \\\"cmake --preset web && cmake --build --preset web\\\" (or set LUMIDIP_WEB_FOLDER)\")
+endif()")
+install(DIRECTORY ${LUMIDIP_WEB_FOLDER}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/lumidip/web)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lumidip)

@@ -11,6 +11,12 @@
 //   node assemble_page.mjs --output lumidip.html --page page.html --style page.css
 //        --layout layout.json --intro intro.svg --icon icon.svg --core core.js
 //        --script a.js --script b.js …
+//
+// For the folder that is published on a web server (web/write_app_folder.mjs writes the
+// rest of it), --manifest and --home-screen-icon name its manifest and the icon an iPad
+// puts on its home screen, and --worker its service worker: the policy then lets the page
+// load exactly these from its own origin, and a trusted-types policy of that one name
+// hands the worker's address to the browser.
 
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -32,6 +38,10 @@ function options(args) {
         if (parsed[name] === undefined) {
             fail(`--${name} is missing`);
         }
+    }
+    const app = ['manifest', 'home-screen-icon', 'worker'].filter((name) => parsed[name] !== undefined);
+    if (app.length !== 0 && app.length !== 3) {
+        fail('--manifest, --home-screen-icon and --worker come together');
     }
     return parsed;
 }
@@ -99,19 +109,27 @@ const script = inlineScript(`"use strict";\nconst PageTable = ${pageTable};\n${o
 const core = inlineScript(read(o.core), 'the core loader');
 const icon = `data:image/svg+xml;base64,${readFileSync(o.icon).toString('base64')}`;
 
+// Relative to the page, wherever the folder is published.
+const served = o.worker !== undefined;
+const appLinks = served
+    ? `\n<link rel="manifest" href="${o.manifest}">\n<link rel="apple-touch-icon" href="${o['home-screen-icon']}">`
+    : '';
+
 const policy = [
     "default-src 'none'",
     `script-src ${hash(script)} ${hash(core)} 'wasm-unsafe-eval'`,
+    ...(served ? ["worker-src 'self'", "manifest-src 'self'"] : []),
     `style-src ${hash(style)}`,
-    // The favicon and the drawn indicators of the radio buttons and check boxes.
-    'img-src data:',
+    // The favicon and the drawn indicators of the radio buttons and check boxes; served,
+    // also the manifest's icons, which Chromium loads under the page's policy.
+    served ? "img-src data: 'self'" : 'img-src data:',
     "connect-src 'none'",
     "base-uri 'none'",
     "form-action 'none'",
     // No script may turn a text into markup or code (innerHTML, eval and the like): where
     // the browser enforces this, field texts can only ever be shown as text.
     "require-trusted-types-for 'script'",
-    "trusted-types 'none'",
+    served ? 'trusted-types lumidip-worker' : "trusted-types 'none'",
 ].join('; ');
 
 const escaped = (text) => text.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
@@ -119,6 +137,7 @@ const page = fill(read(o.page), {
     CONTENT_SECURITY_POLICY: policy,
     TITLE: layout.controls.find((control) => control.kind === 'Form').caption,
     ICON: icon,
+    APP_LINKS: appLinks,
     STYLE: style,
     CONTROLS: controlsMarkup(layout, { introPicture: introMarkup(o.intro) }),
     ENDED: escaped(layout.texts.ended),

@@ -4,10 +4,13 @@
 
 // The web edition's speed in each engine the browser tests drive (Chromium, Firefox ESR,
 // WebKitGTK, through tests/web/support), beside the desktop's:
-// - page open to the first painted intro page from file://, the engine's own
-//   first-contentful-paint, in a new tab of the running browser (as a teacher opens the
-//   file) and in a fresh browser context where the engine has one, each beside the same
-//   for a page of one line of text: what the engine and its driver take for any page;
+// - page open to the first painted intro page, the engine's own first-contentful-paint:
+//   from file:// in a new tab of the running browser (as a teacher opens the file) and in
+//   a fresh browser context where the engine has one, from a web server of its own
+//   (tests/web/support/folder_server.mjs) and from the published folder's installed
+//   service worker, each beside the same for a page of one line of text opened the same
+//   way (from the server, and kept by a worker of its own): what the engine and its
+//   driver take for any page;
 // - the full drag of the y-zoom bar, Home and then 280 × Right (281 changes) ten times
 //   a case, each change timed alone inside the page from the key event to the end of
 //   its handler, which recomputes the curves in the core and puts the picture on the
@@ -19,7 +22,7 @@
 // Usage: node bench/web/web_bench.mjs [--engine chromium|firefox|webkit] [--page build/web/lumidip.html]
 //        [--desktop build/dev] [--opens 20] [--runs 10]
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -91,30 +94,64 @@ async function measure() {
     const { launch, openPage, engineName, lacks } = await import('../../tests/web/support/browser.mjs');
     const { ready } = await import('../../tests/web/support/window.mjs');
     const { Page } = await import('../../tests/web/support/page.mjs');
+    const { startFolderServer } = await import('../../tests/web/support/folder_server.mjs');
+    const { appFolder } = await import('../../tests/web/support/browser.mjs');
     const browser = await launch();
     const folder = mkdtempSync(join(tmpdir(), 'lumidip-bench-'));
+    const oneLineMarkup = '<!DOCTYPE html><html lang="de"><head><meta charset="utf-8"><title>Eine Zeile</title></head>' +
+        '<body><p>Eine Zeile Text.</p></body></html>';
     const onePage = join(folder, 'one-line.html');
-    writeFileSync(onePage, '<!DOCTYPE html><html lang="de"><head><meta charset="utf-8"><title>Eine Zeile</title></head>' +
-        '<body><p>Eine Zeile Text.</p></body></html>');
-    // Opened in a new tab of the running browser, and in a fresh context where the engine
-    // has one, the ways taking turns so that the machine's load falls on each alike.
-    const ways = lacks.freshContext ? [true] : [true, false];
-    const paints = new Map(ways.map((inRunningBrowser) => [inRunningBrowser, { page: [], oneLine: [] }]));
+    writeFileSync(onePage, oneLineMarkup);
+    // The one line as a folder of its own with a worker that keeps it, as the published
+    // folder's keeps the page.
+    const oneLineFolder = join(folder, 'one-line');
+    mkdirSync(oneLineFolder);
+    writeFileSync(join(oneLineFolder, 'index.html'), oneLineMarkup.replace('</body>',
+        "<script>navigator.serviceWorker.register('service_worker.js');</script></body>"));
+    writeFileSync(join(oneLineFolder, 'service_worker.js'), `
+        self.addEventListener('install', (event) => event.waitUntil(caches.open('one line')
+            .then((cache) => cache.addAll(['./'])).then(() => self.skipWaiting())));
+        self.addEventListener('activate', (event) => event.waitUntil(self.clients.claim()));
+        self.addEventListener('fetch', (event) => event.respondWith(caches.match(event.request, { ignoreSearch: true })
+            .then((answer) => answer ?? fetch(event.request))));`);
+    const server = await startFolderServer({ folder: appFolder,
+        pages: { '/schule/lumidip.html': readFileSync(options.page), '/eine-zeile.html': oneLineMarkup } });
+    const oneLineServer = await startFolderServer({ folder: oneLineFolder, base: '/eine-zeile/' });
+    const viewport = { width: 1100, height: 800 };
+    const openUrl = async (url, inRunningBrowser) =>
+        new Page(await browser.open(url, { locale: 'de-DE', permissions: [], viewport, inRunningBrowser }));
+    // Each folder's worker installed and in control before its opens are timed.
+    for (const url of [server.url(), oneLineServer.url()]) {
+        const page = await openUrl(url, true);
+        await page.waitFor(() => navigator.serviceWorker.controller !== null, undefined, { timeout: 30000 });
+        await page.close();
+    }
+    // The page and the one line, each opened the same way: from disk in a new tab of the
+    // running browser and in a fresh browser context where the engine has one, from the
+    // server without a worker, and from the installed worker.
+    const ways = [
+        { name: 'file, new tab', page: pathToFileURL(options.page).href, oneLine: pathToFileURL(onePage).href, inRunningBrowser: true },
+        ...(lacks.freshContext ? [] : [{ name: 'file, fresh context', page: pathToFileURL(options.page).href,
+            oneLine: pathToFileURL(onePage).href, inRunningBrowser: false }]),
+        { name: 'server, new tab', page: server.url('/schule/lumidip.html'), oneLine: server.url('/eine-zeile.html'),
+            inRunningBrowser: true },
+        { name: 'service worker, new tab', page: server.url(), oneLine: oneLineServer.url(), inRunningBrowser: true },
+    ].map((way) => ({ ...way, pages: [], oneLines: [] }));
+    // The ways take turns, so that the machine's load falls on each alike.
     for (let i = 0; i < Number(options.opens); ++i) {
-        for (const inRunningBrowser of ways) {
-            const page = await openPage(browser, { inRunningBrowser });
-            paints.get(inRunningBrowser).page.push(await page.evaluate(firstPaint));
+        for (const way of ways) {
+            const page = await openUrl(way.page, way.inRunningBrowser);
+            way.pages.push(await page.evaluate(firstPaint));
             await page.close();
-            const oneLine = new Page(await browser.open(pathToFileURL(onePage).href,
-                { locale: 'de-DE', permissions: [], viewport: { width: 1100, height: 800 }, inRunningBrowser }));
-            paints.get(inRunningBrowser).oneLine.push(await oneLine.evaluate(firstPaint));
+            const oneLine = await openUrl(way.oneLine, way.inRunningBrowser);
+            way.oneLines.push(await oneLine.evaluate(firstPaint));
             await oneLine.close();
         }
     }
-    const opens = (inRunningBrowser) => {
-        const times = paints.get(inRunningBrowser);
-        return times && { median: median(times.page), max: Math.max(...times.page), oneLine: median(times.oneLine) };
-    };
+    const opens = ways.map(({ name, pages, oneLines }) =>
+        ({ name, median: median(pages), max: Math.max(...pages), oneLine: median(oneLines) }));
+    await server.stop();
+    await oneLineServer.stop();
     rmSync(folder, { recursive: true });
     const drags = [];
     for (const setup of cases) {
@@ -138,7 +175,7 @@ async function measure() {
     }
     const version = await browser.version();
     await browser.close();
-    return { engine: `${engineName} ${version}`, running: opens(true), fresh: opens(false), drags };
+    return { engine: `${engineName} ${version}`, opens, drags };
 }
 
 if (options.measure) {
@@ -173,13 +210,13 @@ const desktop = desktopFigures(options.desktop);
 
 console.log(`Web edition ${options.page}`);
 console.log('');
-console.log('page open to the first painted intro page, ms; beside it a page of one line of text');
-console.log('                                    in a new tab of the running browser | in a fresh browser context');
-console.log('engine                               median  slowest  one line: median |  median  slowest  one line: median');
-const opensColumns = (opens) => (opens === undefined ? '       –        –                 –'
-    : `${fixed(opens.median, 1).padStart(8)} ${fixed(opens.max, 1).padStart(8)} ${fixed(opens.oneLine, 1).padStart(17)}`);
-for (const { engine, running, fresh } of results) {
-    console.log(`${engine.padEnd(35)}${opensColumns(running)} |${opensColumns(fresh)}`);
+console.log('page open to the first painted intro page, ms, beside a page of one line of text opened the same way');
+console.log('engine                              way                        median  slowest  one line: median  above it');
+for (const { engine, opens } of results) {
+    for (const { name, median: m, max, oneLine } of opens) {
+        console.log(`${engine.padEnd(36)}${name.padEnd(24)}${fixed(m, 1).padStart(9)} ${fixed(max, 1).padStart(8)}` +
+            `${fixed(oneLine, 1).padStart(18)} ${fixed(m - oneLine, 1).padStart(9)}`);
+    }
 }
 console.log(`(${options.opens} opens each)`);
 for (const { engine, drags } of results) {

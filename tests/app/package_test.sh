@@ -5,9 +5,10 @@
 # distribution and a software centre look at: exactly the expected files with their
 # modes, the desktop entry and the scalable icon unchanged, the PNG icons at their sizes,
 # a machine-readable copyright, a changelog, a manual page and AppStream data that all
-# name this release, the control fields, and that lintian, appstreamcli and
-# desktop-file-validate have nothing to say.
-# Usage: package_test.sh <build tree> <source tree> <version> <release date> <app id> <maintainer>
+# name this release, the web edition's folder as the web tree wrote it for this release,
+# the control fields, and that lintian, appstreamcli and desktop-file-validate have
+# nothing to say.
+# Usage: package_test.sh <build tree> <source tree> <version> <release date> <app id> <maintainer> <web folder>
 set -euo pipefail
 build=$1
 source=$2
@@ -15,6 +16,7 @@ version=$3
 release_date=$4
 id=$5
 maintainer=$6
+web_folder=$7
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -46,6 +48,10 @@ expected=$(
         for size in $icon_sizes; do
             echo "-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x$size/apps/$id.png"
         done
+        for file in index.html manifest.webmanifest service_worker.js icon-180.png icon-192.png icon-512.png \
+            icon-maskable-512.png; do
+            echo "-rw-r--r-- root/root ./usr/share/lumidip/web/$file"
+        done
     } | sort
 )
 [ "$entries" = "$expected" ] || fail "contents:
@@ -65,6 +71,13 @@ cmp -s "$share/icons/hicolor/scalable/apps/$id.svg" "$source/assets/lumidip-icon
 # The menu finds the icon by this name, the software centre the entry by its file name.
 grep -qxF "Icon=$id" "$share/applications/$id.desktop" \
     || fail "the desktop entry does not name the icon $id"
+
+# The web edition's folder is the web tree's, and its worker keeps this release.
+for file in "$web_folder"/*; do
+    cmp -s "$file" "$share/lumidip/web/$(basename "$file")" || fail "usr/share/lumidip/web is not $web_folder"
+done
+grep -qxF "const release = '$version';" "$share/lumidip/web/service_worker.js" \
+    || fail "the web edition's service worker does not keep release $version"
 
 # A PNG's header holds the signature, then the IHDR chunk with width and height as
 # big-endian 32-bit numbers.

@@ -5,6 +5,7 @@
 // chromium when unset), each a Debian package: nothing downloads a browser, and every
 // test file starts its own and stops it.
 import { existsSync } from 'node:fs';
+import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { Page } from './page.mjs';
 
@@ -21,6 +22,8 @@ export const lacks = adapter.lacks;
 
 export const pagePath = process.env.LUMIDIP_WEB_PAGE ?? new URL('../../../build/web/lumidip.html', import.meta.url).pathname;
 export const pageUrl = pathToFileURL(pagePath).href;
+// The folder to publish on a web server, which the web build writes beside the page.
+export const appFolder = join(dirname(pagePath), 'lumidip');
 const viewport = { width: 1100, height: 800 };
 
 export async function launch() {
@@ -36,8 +39,27 @@ export async function launch() {
 // inRunningBrowser opens it as a teacher opens the file in a browser that runs already, in
 // a new tab beside the others rather than in a fresh browser context (where the engine
 // has both, see lacks.freshContext); the pages then share their permissions and storage.
-export async function openPage(browser, { locale = 'de-DE', permissions = [], initScript, inRunningBrowser = false } = {}) {
-    return new Page(await browser.open(pageUrl, { locale, permissions, initScript, viewport, inRunningBrowser }));
+// url opens another copy of the page, such as the published folder's on a test's server.
+export async function openPage(browser, { url = pageUrl, locale = 'de-DE', permissions = [], initScript, inRunningBrowser = false } = {}) {
+    return new Page(await browser.open(url, { locale, permissions, initScript, viewport, inRunningBrowser }));
+}
+
+// The page in the first frame of a page that frames it, to be worked as a page of its own:
+// its scripts run in the frame, the keys go to it, and the pointer lands where the frame's
+// points lie in the framing page.
+export async function framedPage(page) {
+    const { tab } = page;
+    const { x, y } = await page.evaluate(() => {
+        const frame = document.querySelector('iframe');
+        const box = frame.getBoundingClientRect();
+        return { x: box.x + frame.clientLeft, y: box.y + frame.clientTop };
+    });
+    return new Page({
+        ...tab,
+        requests: null,
+        ...tab.frame(),
+        pointer: (steps) => tab.pointer(steps.map((step) => (step.type === 'move' ? { ...step, x: step.x + x, y: step.y + y } : step))),
+    });
 }
 
 // Opens a page, leaves the intro page as a user does and hands it to `body`.

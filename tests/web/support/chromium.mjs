@@ -53,6 +53,20 @@ export async function launch() {
                 requests,
                 errors: async () => errors,
                 evaluate: (source) => page.evaluate(source),
+                // The page in the first frame, whose scripts run there; keys and pointer
+                // reach it as they reach the page that frames it.
+                frame: () => ({
+                    evaluate: (source) => page.frames().find((frame) => frame !== page.mainFrame()).evaluate(source),
+                }),
+                // Why the engine would not offer to install the page as an app; none when it would.
+                async installabilityErrors() {
+                    const session = await context.newCDPSession(page);
+                    try {
+                        return (await session.send('Page.getInstallabilityErrors')).installabilityErrors;
+                    } finally {
+                        await session.detach();
+                    }
+                },
                 async pointer(steps) {
                     for (const step of steps) {
                         await (step.type === 'move' ? page.mouse.move(step.x, step.y) : page.mouse[step.type]());

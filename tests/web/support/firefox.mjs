@@ -15,6 +15,8 @@ export const name = 'Firefox';
 export const lacks = {
     clipboardPermission: 'Firefox lets a click write the clipboard and asks for no permission that a test could withhold',
     accessibilityTree: 'WebDriver BiDi hands out no accessibility tree',
+    installabilityReport: 'only Chromium tells a driver why it would not install a page as an app',
+    clipboardFramePolicy: 'Firefox lets a click in a frame write the clipboard whatever the frame allows',
 };
 
 export async function launch() {
@@ -56,6 +58,11 @@ export async function launch() {
                 requests,
                 errors: async () => errors,
                 evaluate: (source) => page.evaluate(source),
+                // The page in the first frame, whose scripts run there; keys and pointer
+                // reach it as they reach the page that frames it.
+                frame: () => ({
+                    evaluate: (source) => page.frames().find((frame) => frame !== page.mainFrame()).evaluate(source),
+                }),
                 async pointer(steps) {
                     for (const step of steps) {
                         await (step.type === 'move' ? page.mouse.move(step.x, step.y) : page.mouse[step.type]());

@@ -147,6 +147,11 @@ export class Page {
         return this.tab.accessibilityTree();
     }
 
+    // Why the engine would not install the page as an app, where it tells.
+    installabilityErrors() {
+        return this.tab.installabilityErrors();
+    }
+
     isClosed() {
         return this.tab.isClosed();
     }

@@ -23,6 +23,8 @@ export const lacks = {
     accessibilityTree: 'WebDriver hands out no accessibility tree',
     webSocketViolationReport: 'WebKit blocks a WebSocket by the policy without a securitypolicyviolation event',
     freshContext: 'a WebDriver session keeps one MiniBrowser: every page opens in that browser, running already',
+    installabilityReport: 'only Chromium tells a driver why it would not install a page as an app',
+    clipboardFramePolicy: 'WebKit lets a click in a frame write the clipboard whatever the frame allows',
 };
 
 async function freePort() {
@@ -133,6 +135,22 @@ export async function launch() {
                 requests: null,
                 errors: () => session.execute('return window.lumidipErrors ?? [];'),
                 evaluate: (source) => session.execute(`return (${source});`),
+                // The page in the first frame: its scripts and the keys go there; the pointer
+                // stays the framing page's, whose viewport is where it lands.
+                frame: () => {
+                    async function inFrame(body) {
+                        await session.send('POST', '/frame', { id: 0 });
+                        try {
+                            return await body();
+                        } finally {
+                            await session.send('POST', '/frame/parent', {});
+                        }
+                    }
+                    return {
+                        evaluate: (source) => inFrame(() => session.execute(`return (${source});`)),
+                        press: (key) => inFrame(() => session.perform([{ type: 'key', id: 'keyboard', actions: keyActions(key) }])),
+                    };
+                },
                 pointer: (steps) => pointer('mouse', steps.map((step) => (step.type === 'move'
                     ? { type: 'pointerMove', x: step.x, y: step.y, duration: 0 }
                     : { type: step.type === 'down' ? 'pointerDown' : 'pointerUp', button: 0 }))),

@@ -14,6 +14,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "desktop/error_box.h"
 #include "desktop/plot_image.h"
@@ -131,6 +132,11 @@ void TForm1::ShowState()
             field.setText(text);
         }
     }
+    // A panel that cannot be used is hidden as well as disabled, so that a screen reader
+    // hears nothing under the intro page, nor the page once it has gone. A panel comes up
+    // before the focus moves into it, and goes only after the focus has moved off it: Qt
+    // would hand the focus of a hidden widget to the next one.
+    std::vector<QWidget*> going;
     for (const layout::Control& control : layout::Controls()) {
         if (control.Kind == layout::ControlKind::RadioButton || control.Kind == layout::ControlKind::CheckBox) {
             auto& button = Widget<QAbstractButton>(control.Name);
@@ -141,20 +147,22 @@ void TForm1::ShowState()
             const QSignalBlocker quiet(bar);
             bar.setValue(window_.Position(control.Name));
         } else if (control.Kind == layout::ControlKind::Panel) {
-            Widget<QWidget>(control.Name).setEnabled(window_.Usable(control.Name));
+            QWidget& panel = Widget<QWidget>(control.Name);
+            const bool usable = window_.Usable(control.Name);
+            panel.setEnabled(usable);
+            if (usable) {
+                panel.show();
+            } else {
+                going.push_back(&panel);
+            }
         }
-    }
-    // The intro page comes up before its button takes the focus, and goes only after the
-    // focus has moved off it: Qt would hand the focus of a hidden widget to the next one.
-    QWidget& intro = Widget<QWidget>("Panel8");
-    if (window_.IntroVisible()) {
-        intro.show();
-        intro.raise();
     }
     if (!window_.FocusTarget().empty()) {
         Widget<QWidget>(window_.FocusTarget()).setFocus(Qt::TabFocusReason);
     }
-    intro.setVisible(window_.IntroVisible());
+    for (QWidget* panel : going) {
+        panel->hide();
+    }
     DescribePlot();
     if (!window_.ErrorBoxText().empty()) {
         ShowErrorBox(this, window_.ErrorBoxText());

@@ -80,6 +80,11 @@
         }
         if (Image1Description.textContent !== description) {
             Image1Description.textContent = description;
+            // Chromium keeps the words of a hidden element the canvas named once: named anew,
+            // the canvas takes the new ones.
+            const describedBy = Image1.getAttribute('aria-describedby');
+            Image1.removeAttribute('aria-describedby');
+            Image1.setAttribute('aria-describedby', describedBy);
         }
     }
 

@@ -82,6 +82,7 @@ void Show(WindowPlayer& player, const std::string& label)
               << ",\"CheckBox2\":" << (window.Checked("CheckBox2") ? "true" : "false")
               << ",\"ScrollBar1\":" << window.Position("ScrollBar1")
               << ",\"ScrollBar2\":" << window.Position("ScrollBar2")
+              << ",\"description\":" << JsonQuoted(window.PlotDescription())
               << ",\"empty\":" << (window.Surface().Empty() ? "true" : "false") << ",\"pixels\":\""
               << Base64(NonWhitePixels(window.Surface())) << "\",\"messages\":[";
     const char* comma = "";

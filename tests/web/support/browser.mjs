@@ -36,8 +36,10 @@ export async function launch() {
 // inRunningBrowser opens it as a teacher opens the file in a browser that runs already, in
 // a new tab beside the others rather than in a fresh browser context (where the engine
 // has both, see lacks.freshContext); the pages then share their permissions and storage.
-export async function openPage(browser, { locale = 'de-DE', permissions = [], initScript, inRunningBrowser = false } = {}) {
-    return new Page(await browser.open(pageUrl, { locale, permissions, initScript, viewport, inRunningBrowser }));
+// forcedColors 'active' shows it as under a high-contrast theme (see lacks.forcedColors).
+export async function openPage(browser, { locale = 'de-DE', permissions = [], initScript, inRunningBrowser = false,
+    forcedColors } = {}) {
+    return new Page(await browser.open(pageUrl, { locale, permissions, initScript, viewport, inRunningBrowser, forcedColors }));
 }
 
 // Opens a page, leaves the intro page as a user does and hands it to `body`.

@@ -15,6 +15,7 @@ export const name = 'Firefox';
 export const lacks = {
     clipboardPermission: 'Firefox lets a click write the clipboard and asks for no permission that a test could withhold',
     accessibilityTree: 'WebDriver BiDi hands out no accessibility tree',
+    forcedColors: 'puppeteer-core over WebDriver BiDi cannot turn on forced colours (the media feature forced-colors)',
 };
 
 export async function launch() {

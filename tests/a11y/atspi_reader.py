@@ -13,7 +13,7 @@ from gi.repository import GLib
 # What a toolkit calls each kind of control of the layout table. Qt's line edits are
 # "text", the browsers' inputs "entry"; a group of the page may be a panel or a grouping.
 ROLES = {
-    'Panel': {pyatspi.ROLE_PANEL, pyatspi.ROLE_GROUPING, pyatspi.ROLE_RADIO_MENU_ITEM},
+    'Panel': {pyatspi.ROLE_PANEL, pyatspi.ROLE_GROUPING},
     'RadioButton': {pyatspi.ROLE_RADIO_BUTTON},
     'CheckBox': {pyatspi.ROLE_CHECK_BOX},
     'Edit': {pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY},
@@ -22,8 +22,6 @@ ROLES = {
     'ScrollBar': {pyatspi.ROLE_SCROLL_BAR},
     'Image': {pyatspi.ROLE_IMAGE},
 }
-# An error box: Qt's message box is an alert, the page's alertdialog one too, or a dialog.
-BOX_ROLES = {pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG}
 
 
 def pump():
@@ -99,9 +97,11 @@ class Reader:
     """The window under root as a screen reader reads it: nodes by name and role, the
     focus, the texts and values, and the plot's description as it is announced."""
 
-    def __init__(self, root, plot_name):
+    def __init__(self, root, plot_name, box_role=pyatspi.ROLE_ALERT):
         self.root = root
         self.plot_name = plot_name
+        # An error box: Qt's message box and the page's alertdialog are alerts.
+        self.box_role = box_role
         self.announced = []
         pyatspi.Registry.registerEventListener(self.on_description, 'object:property-change:accessible-description')
 
@@ -112,19 +112,20 @@ class Reader:
             event.source.clearCache()
             self.announced.append(event.source.description)
 
-    def find_all(self, name, roles=None):
-        return [node for node in descendants(self.root)
-                if node.name == name and (roles is None or node.getRole() in roles)]
-
     def find(self, name, roles=None):
         found = pyatspi.findDescendant(
             self.root, lambda n: n is not None and n.name == name and (roles is None or n.getRole() in roles))
         expect(found is not None, f'no accessible named {name!r}')
         return found
 
-    def showing(self, name):
-        """The nodes of that name a screen reader's review would read now."""
-        return [node for node in self.find_all(name) if has_state(node, pyatspi.STATE_SHOWING)]
+    def showing(self):
+        """The nodes a screen reader's review would read now, by name, from one walk of the
+        tree."""
+        by_name = {}
+        for node in descendants(self.root):
+            if node.name and has_state(node, pyatspi.STATE_SHOWING):
+                by_name.setdefault(node.name, []).append(node)
+        return by_name
 
     def focused(self):
         node = pyatspi.findDescendant(self.root, lambda n: n is not None and has_state(n, pyatspi.STATE_FOCUSED)
@@ -170,10 +171,10 @@ class Reader:
         expect(self.description() == description, f'plot description {self.description()!r}')
 
     def error_box(self, message):
-        """The error box with this message, as an alert or dialog that holds the text."""
+        """The error box with this message: an alert that holds the text."""
         def box():
             for node in descendants(self.root):
-                if node.getRole() in BOX_ROLES and has_state(node, pyatspi.STATE_SHOWING) and any(
+                if node.getRole() == self.box_role and has_state(node, pyatspi.STATE_SHOWING) and any(
                         message in (n.name or '') + ' ' + (n.description or '') for n in descendants(node)):
                     return node
             return None

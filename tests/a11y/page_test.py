@@ -16,7 +16,7 @@ import subprocess
 import sys
 
 import pyatspi
-from atspi_reader import Reader, application_named, descendants, expect, key, take_keyboard, wait_for
+from atspi_reader import Reader, application_named, descendants, key, take_keyboard, wait_for
 from core_record import Core
 import window_checks
 
@@ -60,7 +60,9 @@ def main():
         document = wait_for('the page on the accessibility bus', lambda: next(
             (node for node in descendants(application)
              if node.getRole() == pyatspi.ROLE_DOCUMENT_WEB and node.name == title), None), timeout=60)
-        reader = Reader(document, core.name(core.plot()))
+        # Firefox calls an alertdialog a dialog.
+        reader = Reader(document, core.name(core.plot()),
+                        pyatspi.ROLE_DIALOG if ENGINE == 'firefox' else pyatspi.ROLE_ALERT)
         take_keyboard(title)
 
         window_checks.check_intro_alone(reader, core)

@@ -14,16 +14,18 @@ def check_intro_alone(reader, core):
     """While the intro page shows, nothing under it is heard, and its button has the focus."""
     intro_button = core.intro_stops()[0]
     reader.wait_focus(intro_button)
+    showing = reader.showing()
     heard = [(control['name'], core.name(control['name'])) for control in core.named_controls(core.panels_below_intro())
-             if [node for node in reader.showing(core.name(control['name'])) if node.getRole() in ROLES[control['kind']]]]
+             if [node for node in showing.get(core.name(control['name']), []) if node.getRole() in ROLES[control['kind']]]]
     expect(heard == [], f'under the intro page a screen reader hears {heard}')
 
 
 def check_controls(reader, core, shown):
     """Every control below the intro page: its role, name and state as the core shows them."""
+    showing = reader.showing()
     for control in core.named_controls(core.panels_below_intro()):
         name, kind = core.name(control['name']), control['kind']
-        nodes = [node for node in reader.showing(name) if node.getRole() in ROLES[kind]]
+        nodes = [node for node in showing.get(name, []) if node.getRole() in ROLES[kind]]
         expect(len(nodes) == 1, f'{control["name"]}: {len(nodes)} showing nodes named {name!r} with a role of {kind}')
         node = nodes[0]
         node.clearCache()

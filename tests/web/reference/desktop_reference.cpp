@@ -7,10 +7,11 @@
 //   desktop_reference play <separator>
 //       reads actions (tests/web/reference/action_script.h) from standard input and,
 //       for each "show", writes one JSON line: the label, the field texts Edit1 … Edit6,
-//       the checked planet and boxes, the zoom positions, whether the plot area is
-//       empty, its pixels that are not white ("pixels": base64 of x, y as 16-bit little
-//       endian and red, green, blue bytes, row by row) and the messages of the error
-//       boxes shown since the last "show".
+//       the checked planet and boxes, the zoom positions, the plot's description for
+//       screen readers ("description"), whether the plot area is empty, its pixels
+//       that are not white ("pixels": base64 of x, y as 16-bit little endian and red,
+//       green, blue bytes, row by row) and the messages of the error boxes shown since
+//       the last "show".
 //   desktop_reference random <separator> <seed> <count>
 //       writes `count` seeded random cases as actions.
 //   desktop_reference layout

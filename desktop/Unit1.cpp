@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 
 #include <string>
+#include <vector>
 
 #include "desktop/error_box.h"
 #include "desktop/plot_image.h"
@@ -129,6 +130,11 @@ void TForm1::Run(Handler handler)
 // wrote must not come back to it as the user's.
 void TForm1::ShowState()
 {
+    // A panel that cannot be used is hidden as well as disabled, so that a screen reader
+    // hears nothing under the intro page, nor the page once it has gone. A panel comes up
+    // before the focus moves into it, and goes only after the focus has moved off it: Qt
+    // would hand the focus of a hidden widget to the next one.
+    std::vector<QWidget*> going;
     for (const layout::Control& control : layout::Controls()) {
         switch (control.Kind) {
         case layout::ControlKind::Edit:
@@ -154,24 +160,27 @@ void TForm1::ShowState()
             bar.setValue(window_.Position(control.Name));
             break;
         }
-        case layout::ControlKind::Panel:
-            Widget<QWidget>(control.Name).setEnabled(window_.Usable(control.Name));
+        case layout::ControlKind::Panel: {
+            QWidget& panel = Widget<QWidget>(control.Name);
+            const bool usable = window_.Usable(control.Name);
+            panel.setEnabled(usable);
+            if (usable) {
+                panel.show();
+            } else {
+                going.push_back(&panel);
+            }
             break;
+        }
         default:
             break;
         }
     }
-    // The intro page comes up before its button takes the focus, and goes only after the
-    // focus has moved off it: Qt would hand the focus of a hidden widget to the next one.
-    QWidget& intro = Widget<QWidget>(layout::ControlFor(layout::Purpose::IntroPage).Name);
-    if (window_.IntroVisible()) {
-        intro.show();
-        intro.raise();
-    }
     if (!window_.FocusTarget().empty()) {
         Widget<QWidget>(window_.FocusTarget()).setFocus(Qt::TabFocusReason);
     }
-    intro.setVisible(window_.IntroVisible());
+    for (QWidget* panel : going) {
+        panel->hide();
+    }
     DescribePlot();
     if (!window_.ErrorBoxText().empty()) {
         ShowErrorBox(this, window_.ErrorBoxText());

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -155,9 +156,15 @@ void Dress(QWidget& widget, const layout::Control& control)
 {
     widget.setFont(Font(control.Font));
     QPalette palette = widget.palette();
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) {
         palette.setColor(role, Colour(control.TextColour));
     }
+    // The style draws a radio button's dot and a check box's tick in the text colour on
+    // the indicator's white: they take the application's dark text, whatever colour the
+    // caption has, and not the white the window hands down to them.
+    const bool choice = control.Kind == ControlKind::RadioButton || control.Kind == ControlKind::CheckBox;
+    palette.setColor(QPalette::Text,
+                     choice ? QGuiApplication::palette().color(QPalette::Text) : Colour(control.TextColour));
     if (control.Background) {
         const bool field = control.Kind == ControlKind::Edit || control.Kind == ControlKind::ResultEdit;
         palette.setColor(field ? QPalette::Base : QPalette::Window, Colour(*control.Background));

@@ -83,6 +83,11 @@
         }
         if (plotDescription.textContent !== description) {
             plotDescription.textContent = description;
+            // Chromium keeps the words of a hidden element the canvas named once: named anew,
+            // the canvas takes the new ones.
+            const describedBy = plotCanvas.getAttribute('aria-describedby');
+            plotCanvas.removeAttribute('aria-describedby');
+            plotCanvas.setAttribute('aria-describedby', describedBy);
         }
     }
 

@@ -4,7 +4,7 @@
 # Gives accessibility_test.py an X server and a D-Bus session of their own; the session
 # starts the accessibility bus and its registry when the test first asks for them, and
 # ends them with itself.
-# Usage: accessibility_test.sh <lumidip> <intro.svg>
+# Usage: accessibility_test.sh <lumidip> <intro.svg> <scenario_player>
 set -euo pipefail
 here=$(dirname "$0")
 # shellcheck source=own_x_server.sh
@@ -23,4 +23,4 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # Debian's pyatspi belongs to the system's Python, whatever python3 comes first on PATH.
-dbus-run-session -- /usr/bin/python3 "$here/accessibility_test.py" "$1" "$2"
+dbus-run-session -- /usr/bin/python3 "$here/accessibility_test.py" "$1" "$2" "$3"

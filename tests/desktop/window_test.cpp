@@ -22,6 +22,8 @@
 #include <QStyleOptionSlider>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -85,6 +87,35 @@ QImage White()
     QImage white(PlotSurface::Width, PlotSurface::Height, QImage::Format_RGB32);
     white.fill(Qt::white);
     return white;
+}
+
+// WCAG's relative luminance of a colour, and the contrast of two.
+double Luminance(QRgb pixel)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+}
+
+double Contrast(QRgb a, QRgb b)
+{
+    const double first = Luminance(a);
+    const double second = Luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// Where the table puts the control, in the window's coordinates.
+QRect InWindow(const lumidip::layout::Control& control)
+{
+    QRect box(control.Bounds.Left, control.Bounds.Top, control.Bounds.Width, control.Bounds.Height);
+    for (std::string_view parent = control.Parent; !parent.empty();) {
+        const lumidip::layout::Control& outer = lumidip::layout::ControlNamed(parent);
+        box.translate(outer.Bounds.Left, outer.Bounds.Top);
+        parent = outer.Parent;
+    }
+    return box;
 }
 
 QImage Rgb32(const QImage& image)
@@ -489,6 +520,45 @@ private slots:
         for (const auto& [label, field] : pairs) {
             QVERIFY2(Get<QLabel>(label).buddy() == &Get(field), label);
         }
+    }
+
+    // The chosen planet's dot and the tick stand out of their indicator's white by 3:1 at
+    // least (WCAG's least for such marks), read from the pixels of the window where the
+    // table puts each control: around the middle of the indicator, a square a little less
+    // high than the control at its left end. An indicator without its mark shows none there.
+    void marksAreDarkOnTheirIndicators()
+    {
+        Click("Button7");
+        const QImage shot = Rgb32(form->grab().toImage());
+        int marks = 0;
+        for (const lumidip::layout::Control& control : lumidip::layout::Controls()) {
+            if (control.Kind != lumidip::layout::ControlKind::RadioButton &&
+                control.Kind != lumidip::layout::ControlKind::CheckBox) {
+                continue;
+            }
+            const QRect box = InWindow(control);
+            const QPoint middle(box.left() + (box.height() - 4) / 2, box.top() + box.height() / 2);
+            QRgb darkest = qRgb(255, 255, 255);
+            QRgb lightest = qRgb(0, 0, 0);
+            for (int y = middle.y() - 2; y <= middle.y() + 2; ++y) {
+                for (int x = middle.x() - 2; x <= middle.x() + 2; ++x) {
+                    const QRgb pixel = shot.pixel(x, y);
+                    darkest = Luminance(pixel) < Luminance(darkest) ? pixel : darkest;
+                    lightest = Luminance(pixel) > Luminance(lightest) ? pixel : lightest;
+                }
+            }
+            const QByteArray name(control.Name.data(), qsizetype(control.Name.size()));
+            const double contrast = Contrast(darkest, lightest);
+            if (Get<QAbstractButton>(name.constData()).isChecked()) {
+                ++marks;
+                QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1: mark %2 on %3, %4:1").arg(
+                    name, QColor(darkest).name(), QColor(lightest).name()).arg(contrast, 0, 'f', 2)));
+            } else {
+                QVERIFY2(contrast < 1.2, qPrintable(QStringLiteral("%1 shows a mark unchecked, %2:1").arg(
+                    name).arg(contrast, 0, 'f', 2)));
+            }
+        }
+        QCOMPARE(marks, 2);
     }
 
     void resultFieldsAreReadOnlyAndParameterFieldsEditable()

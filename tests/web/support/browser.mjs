@@ -40,8 +40,10 @@ export async function launch() {
 // a new tab beside the others rather than in a fresh browser context (where the engine
 // has both, see lacks.freshContext); the pages then share their permissions and storage.
 // url opens another copy of the page, such as the published folder's on a test's server.
-export async function openPage(browser, { url = pageUrl, locale = 'de-DE', permissions = [], initScript, inRunningBrowser = false } = {}) {
-    return new Page(await browser.open(url, { locale, permissions, initScript, viewport, inRunningBrowser }));
+// forcedColors 'active' shows it as under a high-contrast theme (see lacks.forcedColors).
+export async function openPage(browser, { url = pageUrl, locale = 'de-DE', permissions = [], initScript, inRunningBrowser = false,
+    forcedColors } = {}) {
+    return new Page(await browser.open(url, { locale, permissions, initScript, viewport, inRunningBrowser, forcedColors }));
 }
 
 // The page in the first frame of a page that frames it, to be worked as a page of its own:

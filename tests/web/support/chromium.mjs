@@ -37,8 +37,8 @@ export async function launch() {
     }
     return {
         version: async () => browser.version(),
-        async open(url, { locale, permissions, initScript, viewport, inRunningBrowser = false }) {
-            const settings = { locale, permissions, viewport };
+        async open(url, { locale, permissions, initScript, viewport, inRunningBrowser = false, forcedColors }) {
+            const settings = { locale, permissions, viewport, forcedColors };
             const context = inRunningBrowser ? await runningContext(settings) : await browser.newContext(settings);
             const page = await context.newPage();
             const requests = [];

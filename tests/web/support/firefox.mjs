@@ -17,6 +17,7 @@ export const lacks = {
     accessibilityTree: 'WebDriver BiDi hands out no accessibility tree',
     installabilityReport: 'only Chromium tells a driver why it would not install a page as an app',
     clipboardFramePolicy: 'Firefox lets a click in a frame write the clipboard whatever the frame allows',
+    forcedColors: 'puppeteer-core over WebDriver BiDi cannot turn on forced colours (the media feature forced-colors)',
 };
 
 export async function launch() {

@@ -21,6 +21,7 @@ export const name = 'WebKitGTK';
 export const lacks = {
     clipboardPermission: 'WebKit lets a click write the clipboard and asks for no permission that a test could withhold',
     accessibilityTree: 'WebDriver hands out no accessibility tree',
+    forcedColors: 'WebDriver cannot turn on forced colours (the media feature forced-colors)',
     webSocketViolationReport: 'WebKit blocks a WebSocket by the policy without a securitypolicyviolation event',
     freshContext: 'a WebDriver session keeps one MiniBrowser: every page opens in that browser, running already',
     installabilityReport: 'only Chromium tells a driver why it would not install a page as an app',

@@ -1,0 +1,90 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Lumidip-Team
+"""Reads the web edition's page through AT-SPI as a screen reader does, in one engine's
+window, and works it by keyboard alone: the intro page alone while it shows, every
+control's role, name and state, the Tab order, the plot's description after each
+compute, zoom step and "Löschen", the planets by the arrows, and the error box as an
+alert with its text. What it should hear comes from the core (core_record.py), as the
+desktop window's test takes it.
+
+Runs inside an X server and a D-Bus session of its own (page_test.sh).
+Usage: page_test.py <chromium|firefox|webkit> <lumidip.html> <scenario_player>"""
+import os
+import pathlib
+import subprocess
+import sys
+
+import pyatspi
+from atspi_reader import Reader, application_named, descendants, key, take_keyboard, wait_for
+from core_record import Core
+import window_checks
+
+ENGINE, PAGE, PLAYER = sys.argv[1], sys.argv[2], sys.argv[3]
+WORK = pathlib.Path(os.environ['LUMIDIP_A11Y_WORK'])
+
+
+def browser(url):
+    """The engine's command, its name on the accessibility bus and its environment: a
+    fresh profile, the page in German, and the engine's accessibility switched on."""
+    environment = dict(os.environ, LANG='de_DE.UTF-8', LANGUAGE='de')
+    profile = WORK / 'profile'
+    profile.mkdir()
+    if ENGINE == 'chromium':
+        # Chromium loads its accessibility bridge only when asked to.
+        environment['ACCESSIBILITY_ENABLED'] = '1'
+        return (['/usr/bin/chromium', '--no-sandbox', '--force-renderer-accessibility', '--no-first-run',
+                 '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                 '--lang=de-DE', '--accept-lang=de-DE', f'--user-data-dir={profile}', '--window-size=1100,800', url],
+                'Chromium', environment)
+    if ENGINE == 'firefox':
+        environment['GNOME_ACCESSIBILITY'] = '1'
+        (profile / 'user.js').write_text('user_pref("intl.accept_languages", "de-DE");\n'
+                                         'user_pref("browser.shell.checkDefaultBrowser", false);\n'
+                                         'user_pref("datareporting.policy.dataSubmissionEnabled", false);\n'
+                                         'user_pref("app.update.enabled", false);\n')
+        return (['/usr/bin/firefox-esr', '--no-remote', '--profile', str(profile), url], 'Firefox', environment)
+    if ENGINE == 'webkit':
+        return (['/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser', url], 'MiniBrowser', environment)
+    raise SystemExit(f'unknown engine {ENGINE!r}')
+
+
+def main():
+    core = Core(PLAYER)
+    title = core.controls[next(c['name'] for c in core.layout['controls'] if c['parent'] == '')]['caption']
+    command, application_name, environment = browser(pathlib.Path(PAGE).resolve().as_uri())
+    process = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL,
+                               stderr=open(WORK / 'browser.log', 'w'))
+    try:
+        application = application_named(application_name)
+        document = wait_for('the page on the accessibility bus', lambda: next(
+            (node for node in descendants(application)
+             if node.getRole() == pyatspi.ROLE_DOCUMENT_WEB and node.name == title), None), timeout=60)
+        # Firefox calls an alertdialog a dialog.
+        reader = Reader(document, core.name(core.plot()),
+                        pyatspi.ROLE_DIALOG if ENGINE == 'firefox' else pyatspi.ROLE_ALERT)
+        take_keyboard(title)
+
+        window_checks.check_intro_alone(reader, core)
+        key('Return')
+        start = core.shows([])
+        window_checks.check_tab_order(reader, core, start, closes=False)
+        window_checks.check_controls(reader, core, start)
+
+        walk = window_checks.Walk(reader, core)
+        walk.compute_draw_zoom_clear()
+        walk.planets()
+        walk.error_box(lambda: key('Return'))
+        window_checks.check_controls(reader, core, walk.shown())
+    except BaseException:
+        sys.stderr.write((WORK / 'browser.log').read_text(errors='replace')[-3000:])
+        raise
+    finally:
+        process.kill()
+        process.wait()
+    print(f'accessibility_{ENGINE}: the intro page alone, every control\'s role, name and state, the Tab order, '
+          'the plot\'s descriptions and the error box passed')
+
+
+if __name__ == '__main__':
+    main()

@@ -22,8 +22,10 @@
 #include <QStyleOptionSlider>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "model/error.h"
@@ -141,6 +143,18 @@ private:
     std::optional<Box> seen_;
     int count_ = 0;
 };
+
+// A slider's auto-repeat, which QAbstractSlider shows only to its subclasses: the action
+// its timer runs while an arrow or the trough is held.
+struct SliderRepeat : QAbstractSlider {
+    using QAbstractSlider::repeatAction;
+};
+
+QAbstractSlider::SliderAction RepeatActionOf(const QAbstractSlider& slider)
+{
+    constexpr auto repeatAction = &SliderRepeat::repeatAction;
+    return (slider.*repeatAction)();
+}
 
 }  // namespace
 
@@ -353,7 +367,6 @@ private slots:
         row("button black bold", "Button1", QPalette::ButtonText, black, true, 13);
         row("field black bold", "Edit3", QPalette::Text, black, true, 13);
         row("field white", "Edit3", QPalette::Base, white, true, 13);
-        row("result field white", "Edit2", QPalette::Base, white, true, 13);
         row("rule white", "Shape1", QPalette::Window, white, true, 13);
     }
 
@@ -372,6 +385,33 @@ private slots:
         const QString family = QFontInfo(widget.font()).family();
         QVERIFY2(family == QLatin1String("MS Sans Serif") || family == QLatin1String("Liberation Sans"),
                  qPrintable(family));
+    }
+
+    void resultFieldsPaintTheTablesBackground_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("Edit1") << QStringLiteral("Edit1");
+        QTest::newRow("Edit2") << QStringLiteral("Edit2");
+    }
+
+    // Read from what is painted: a style sheet paints over the palette.
+    void resultFieldsPaintTheTablesBackground()
+    {
+        QFETCH(QString, field);
+        const QByteArray name = field.toLatin1();
+        const std::optional<lumidip::Rgb> background = lumidip::layout::ControlNamed(name.constData()).Background;
+        QVERIFY(background);
+        const QColor expected(background->Red, background->Green, background->Blue);
+        const QImage painted = Get(name.constData()).grab().toImage();
+        // Empty at start-up: inside its border the field shows nothing but its background.
+        const QRect inside = painted.rect().adjusted(2, 2, -2, -2);
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor pixel = painted.pixelColor(x, y);
+                QVERIFY2(pixel == expected,
+                         qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(pixel.name())));
+            }
+        }
     }
 
     void panelsHaveARaisedBevelExceptThePlotPanel()
@@ -630,6 +670,43 @@ private slots:
         QCOMPARE(Edit("Edit4").text(), QStringLiteral("1E-5"));
     }
 
+    void planetsStopAtEitherEnd_data()
+    {
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Up on the first") << true << int(Qt::Key_Up);
+        QTest::newRow("Down on the last") << false << int(Qt::Key_Down);
+    }
+
+    // Up and Down go through the planets in their order on screen, and stop at the top and
+    // the bottom rather than wrap around.
+    void planetsStopAtEitherEnd()
+    {
+        QFETCH(bool, first);
+        QFETCH(int, key);
+        std::vector<const lumidip::layout::Control*> planets;
+        for (const lumidip::layout::Control& control : lumidip::layout::Controls()) {
+            if (control.Kind == lumidip::layout::ControlKind::RadioButton) {
+                planets.push_back(&control);
+            }
+        }
+        std::stable_sort(planets.begin(), planets.end(),
+                         [](const auto* a, const auto* b) { return a->Bounds.Top < b->Bounds.Top; });
+        const std::string name(first ? planets.front()->Name : planets.back()->Name);
+        Click("Button7");
+        Click(name.c_str());
+        Click("Button1");
+        const QStringList texts{Edit("Edit3").text(), Edit("Edit4").text(), Edit("Edit5").text(), Edit("Edit6").text()};
+        const QString readout = Edit("Edit1").text();
+        Get(name.c_str()).setFocus();
+        QTest::keyClick(&Get(name.c_str()), Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromStdString(name));
+        QVERIFY(Get<QRadioButton>(name.c_str()).isChecked());
+        QCOMPARE((QStringList{Edit("Edit3").text(), Edit("Edit4").text(), Edit("Edit5").text(), Edit("Edit6").text()}),
+                 texts);
+        QCOMPARE(Edit("Edit1").text(), readout);
+    }
+
     void corotFactorStaysWhenTheYZoomMoves()
     {
         Click("Button7");
@@ -751,7 +828,9 @@ private slots:
         if (!drag.isNull()) {
             QTest::mouseMove(&bar, pressed + drag);
         }
-        QTest::qWait(1000);
+        QTRY_COMPARE(closer.Count(), 1);
+        // Let go: no repeat is pending, and the thumb no longer follows the mouse.
+        QCOMPARE(RepeatActionOf(bar), QAbstractSlider::SliderNoAction);
         QTest::mouseMove(&bar, pressed + 2 * drag);
         QCOMPARE(closer.Count(), 1);
         QVERIFY(bar.value() > 60);

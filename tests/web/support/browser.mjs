@@ -21,7 +21,8 @@ export const lacks = adapter.lacks;
 
 export const pagePath = process.env.LUMIDIP_WEB_PAGE ?? new URL('../../../build/web/lumidip.html', import.meta.url).pathname;
 export const pageUrl = pathToFileURL(pagePath).href;
-const viewport = { width: 1100, height: 800 };
+// Larger than the window, which then shows at its own size.
+const largeViewport = { width: 1100, height: 800 };
 
 export async function launch() {
     if (!existsSync(pagePath)) {
@@ -36,7 +37,9 @@ export async function launch() {
 // inRunningBrowser opens it as a teacher opens the file in a browser that runs already, in
 // a new tab beside the others rather than in a fresh browser context (where the engine
 // has both, see lacks.freshContext); the pages then share their permissions and storage.
-export async function openPage(browser, { locale = 'de-DE', permissions = [], initScript, inRunningBrowser = false } = {}) {
+// viewport is the page's size in CSS pixels.
+export async function openPage(browser, { locale = 'de-DE', permissions = [], initScript, inRunningBrowser = false,
+    viewport = largeViewport } = {}) {
     return new Page(await browser.open(pageUrl, { locale, permissions, initScript, viewport, inRunningBrowser }));
 }
 

@@ -58,8 +58,13 @@ export async function launch() {
                 evaluate: (source) => page.evaluate(source),
                 async pointer(steps) {
                     for (const step of steps) {
-                        await (step.type === 'move' ? page.mouse.move(step.x, step.y) : page.mouse[step.type]());
+                        await (step.type === 'move' ? page.mouse.move(step.x, step.y)
+                            : page.mouse[step.type]({ button: step.button }));
                     }
+                },
+                async wheel(x, y, deltaY) {
+                    await page.mouse.move(x, y);
+                    await page.mouse.wheel({ deltaY });
                 },
                 async press(key) {
                     // The keys go straight into the page, also once Tab has moved the

@@ -25,6 +25,9 @@ export const lacks = {
     freshContext: 'a WebDriver session keeps one MiniBrowser: every page opens in that browser, running already',
 };
 
+// WebDriver's numbers of the mouse buttons.
+const buttons = { left: 0, middle: 1 };
+
 async function freePort() {
     const server = createServer();
     server.listen(0, '127.0.0.1');
@@ -75,6 +78,14 @@ function recordErrors() {
     return true;
 }
 
+// The window is the viewport and MiniBrowser's own bar above it.
+async function fitWindow(session, viewport) {
+    await session.setWindowRect(viewport);
+    const [width, height] = await session.execute('return [innerWidth, innerHeight];');
+    await session.setWindowRect({ width: 2 * viewport.width - width, height: 2 * viewport.height - height });
+    session.viewport = `${viewport.width}x${viewport.height}`;
+}
+
 export async function launch() {
     const x = await startXvfb();
     const drivers = new Map();
@@ -87,6 +98,9 @@ export async function launch() {
         const kept = sessions.get(key);
         // "Ende" may have closed the window, and with it the session.
         if (kept && (await kept.windowHandles().catch(() => [])).length > 0) {
+            if (kept.viewport !== `${viewport.width}x${viewport.height}`) {
+                await fitWindow(kept, viewport);
+            }
             return kept;
         }
         await kept?.delete().catch(() => {});
@@ -99,10 +113,7 @@ export async function launch() {
         }
         const session = await WebDriverSession.create(drivers.get(key).base,
             { 'webkitgtk:browserOptions': { binary: miniBrowser, args } });
-        // The window is the viewport and MiniBrowser's own bar above it.
-        await session.setWindowRect(viewport);
-        const [width, height] = await session.execute('return [innerWidth, innerHeight];');
-        await session.setWindowRect({ width: 2 * viewport.width - width, height: 2 * viewport.height - height });
+        await fitWindow(session, viewport);
         sessions.set(key, session);
         return session;
     }
@@ -135,7 +146,9 @@ export async function launch() {
                 evaluate: (source) => session.execute(`return (${source});`),
                 pointer: (steps) => pointer('mouse', steps.map((step) => (step.type === 'move'
                     ? { type: 'pointerMove', x: step.x, y: step.y, duration: 0 }
-                    : { type: step.type === 'down' ? 'pointerDown' : 'pointerUp', button: 0 }))),
+                    : { type: step.type === 'down' ? 'pointerDown' : 'pointerUp', button: buttons[step.button] }))),
+                wheel: (x, y, deltaY) => session.perform([{ type: 'wheel', id: 'wheel',
+                    actions: [{ type: 'scroll', x, y, deltaX: 0, deltaY, duration: 0 }] }]),
                 press: (key) => session.perform([{ type: 'key', id: 'keyboard', actions: keyActions(key) }]),
                 type: (text) => session.perform([{ type: 'key', id: 'keyboard',
                     actions: [...text].flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]) }]),

@@ -23,9 +23,10 @@ export const lacks = {
     accessibilityTree: 'WebDriver hands out no accessibility tree',
     webSocketViolationReport: 'WebKit blocks a WebSocket by the policy without a securitypolicyviolation event',
     freshContext: 'a WebDriver session keeps one MiniBrowser: every page opens in that browser, running already',
+    middleButton: 'WebKitWebDriver presses the middle button but never lets it go, and the page sees no input after',
 };
 
-// WebDriver's numbers of the mouse buttons.
+// WebDriver's numbers of the mouse buttons (see lacks.middleButton).
 const buttons = { left: 0, middle: 1 };
 
 async function freePort() {
@@ -137,6 +138,7 @@ export async function launch() {
             await session.navigate(initScript ? withInitScript(url, initScript) : url);
             await session.execute(`return (${recordErrors})();`);
             let closed = false;
+            let wheels = 0;
             const pointer = (type, actions) =>
                 session.perform([{ type: 'pointer', id: type, parameters: { pointerType: type }, actions }]);
             return {
@@ -147,8 +149,14 @@ export async function launch() {
                 pointer: (steps) => pointer('mouse', steps.map((step) => (step.type === 'move'
                     ? { type: 'pointerMove', x: step.x, y: step.y, duration: 0 }
                     : { type: step.type === 'down' ? 'pointerDown' : 'pointerUp', button: buttons[step.button] }))),
-                wheel: (x, y, deltaY) => session.perform([{ type: 'wheel', id: 'wheel',
-                    actions: [{ type: 'scroll', x, y, deltaX: 0, deltaY, duration: 0 }] }]),
+                // The mouse goes there first, as a user's hand does. WebKitWebDriver turns a
+                // wheel once only: each turn has an input source of its own.
+                async wheel(x, y, deltaY) {
+                    await pointer('mouse', [{ type: 'pointerMove', x, y, duration: 0 }]);
+                    wheels += 1;
+                    await session.perform([{ type: 'wheel', id: `wheel${wheels}`,
+                        actions: [{ type: 'scroll', x, y, deltaX: 0, deltaY, duration: 0 }] }]);
+                },
                 press: (key) => session.perform([{ type: 'key', id: 'keyboard', actions: keyActions(key) }]),
                 type: (text) => session.perform([{ type: 'key', id: 'keyboard',
                     actions: [...text].flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]) }]),

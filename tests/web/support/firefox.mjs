@@ -15,6 +15,7 @@ export const name = 'Firefox';
 export const lacks = {
     clipboardPermission: 'Firefox lets a click write the clipboard and asks for no permission that a test could withhold',
     accessibilityTree: 'WebDriver BiDi hands out no accessibility tree',
+    keptTab: 'Firefox lets a page close a tab with nothing else in its history, so "Ende" closes the tab and offers no restart',
 };
 
 export async function launch() {

@@ -55,10 +55,17 @@ export class Page {
         return JSON.parse(json).value;
     }
 
-    // The first truthy value of fn(arg), asked again and again until the time is up.
-    async waitFor(fn, arg, { timeout = 10000, what = fn.name } = {}) {
+    // The first truthy value of fn(arg), asked again and again until the time is up. While
+    // the page reloads, a question may find no document to run in: with reloading, that
+    // counts as not yet.
+    async waitFor(fn, arg, { timeout = 10000, what = fn.name, reloading = false } = {}) {
         for (const end = Date.now() + timeout; ;) {
-            const value = await this.evaluate(fn, arg);
+            const value = await this.evaluate(fn, arg).catch((error) => {
+                if (!reloading) {
+                    throw error;
+                }
+                return undefined;
+            });
             if (value) {
                 return value;
             }

@@ -181,6 +181,18 @@ private:
     int count_ = 0;
 };
 
+// A slider's auto-repeat, which QAbstractSlider shows only to its subclasses: the action
+// its timer runs while an arrow or the trough is held.
+struct SliderRepeat : QAbstractSlider {
+    using QAbstractSlider::repeatAction;
+};
+
+QAbstractSlider::SliderAction RepeatActionOf(const QAbstractSlider& slider)
+{
+    constexpr auto repeatAction = &SliderRepeat::repeatAction;
+    return (slider.*repeatAction)();
+}
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -480,7 +492,6 @@ private slots:
         row("button black bold", "Button1", QPalette::ButtonText, black, true, 13);
         row("field black bold", "Edit3", QPalette::Text, black, true, 13);
         row("field white", "Edit3", QPalette::Base, white, true, 13);
-        row("result field white", "Edit2", QPalette::Base, white, true, 13);
         row("rule white", "Shape1", QPalette::Window, white, true, 13);
     }
 
@@ -499,6 +510,36 @@ private slots:
         const QString family = QFontInfo(widget.font()).family();
         QVERIFY2(family == QLatin1String("MS Sans Serif") || family == QLatin1String("Liberation Sans"),
                  qPrintable(family));
+    }
+
+    void resultFieldsPaintTheTablesBackground_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("Edit1") << QStringLiteral("Edit1");
+        QTest::newRow("Edit2") << QStringLiteral("Edit2");
+    }
+
+    // Read from what is painted, where a style sheet would paint over the palette: the flat
+    // border in the table's text colour, the inside in its background.
+    void resultFieldsPaintTheTablesBackground()
+    {
+        QFETCH(QString, field);
+        const QByteArray name = field.toLatin1();
+        const std::optional<lumidip::Rgb> background = lumidip::layout::ControlNamed(name.constData()).Background;
+        QVERIFY(background);
+        const QColor expected(background->Red, background->Green, background->Blue);
+        const QImage painted = Get(name.constData()).grab().toImage();
+        const lumidip::Rgb border = lumidip::layout::ControlNamed(name.constData()).TextColour;
+        QCOMPARE(painted.pixelColor(0, painted.height() / 2), QColor(border.Red, border.Green, border.Blue));
+        // Empty at start-up: inside its border the field shows nothing but its background.
+        const QRect inside = painted.rect().adjusted(2, 2, -2, -2);
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor pixel = painted.pixelColor(x, y);
+                QVERIFY2(pixel == expected,
+                         qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(pixel.name())));
+            }
+        }
     }
 
     void panelsHaveARaisedBevelExceptThePlotPanel()
@@ -740,24 +781,6 @@ private slots:
         QCOMPARE(Edit("Edit4").text(), QStringLiteral("1E-5"));
     }
 
-    // Up on the first planet and Down on the last keep the choice where the table says
-    // the arrow keys stop at the ends.
-    void planetsStopAtTheEndsUnderTheArrowKeys()
-    {
-        Click("Button7");
-        const lumidip::layout::TabStop planets = lumidip::layout::TabStops().front();
-        const std::pair<std::string_view, Qt::Key> ends[] = {{planets.front(), Qt::Key_Up},
-                                                             {planets.back(), Qt::Key_Down}};
-        for (const auto& [end, key] : ends) {
-            const std::string name(end);
-            Click(name.c_str());
-            QTest::keyClick(&Get(name.c_str()), key);
-            QVERIFY2(Get<QRadioButton>(name.c_str()).isChecked() == lumidip::layout::ArrowsStopAtTheEnds,
-                     name.c_str());
-            QVERIFY2(form->Core().Checked(name) == lumidip::layout::ArrowsStopAtTheEnds, name.c_str());
-        }
-    }
-
     // A fault of the face itself is the program's, not the user's: the box says so in
     // German, under the window's caption.
     void aFaceFaultShowsInGermanInTheErrorBox()
@@ -771,21 +794,35 @@ private slots:
         QCOMPARE(box->Icon, QMessageBox::Critical);
     }
 
-    // The result fields are painted with the table's colours: the flat border in the
-    // text's, the inside in the background's.
-    void resultFieldsShowTheTablesColours()
+    void planetsStopAtEitherEnd_data()
     {
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Up on the first") << true << int(Qt::Key_Up);
+        QTest::newRow("Down on the last") << false << int(Qt::Key_Down);
+    }
+
+    // Up and Down go through the planets in their order on screen (the table's first Tab
+    // stop), and stop at the top and the bottom rather than wrap around.
+    void planetsStopAtEitherEnd()
+    {
+        QFETCH(bool, first);
+        QFETCH(int, key);
+        static_assert(lumidip::layout::ArrowsStopAtTheEnds);
+        const lumidip::layout::TabStop planets = lumidip::layout::TabStops().front();
+        const std::string name(first ? planets.front() : planets.back());
         Click("Button7");
-        for (const char* name : {"Edit1", "Edit2"}) {
-            const lumidip::layout::Control& control = lumidip::layout::ControlNamed(name);
-            QLineEdit& field = Edit(name);
-            field.clear();
-            const QImage painted = field.grab().toImage();
-            const QColor text(control.TextColour.Red, control.TextColour.Green, control.TextColour.Blue);
-            const QColor background(control.Background->Red, control.Background->Green, control.Background->Blue);
-            QCOMPARE(painted.pixelColor(0, painted.height() / 2), text);
-            QCOMPARE(painted.pixelColor(painted.width() / 2, painted.height() / 2), background);
-        }
+        Click(name.c_str());
+        Click("Button1");
+        const QStringList texts{Edit("Edit3").text(), Edit("Edit4").text(), Edit("Edit5").text(), Edit("Edit6").text()};
+        const QString readout = Edit("Edit1").text();
+        Get(name.c_str()).setFocus();
+        QTest::keyClick(&Get(name.c_str()), Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromStdString(name));
+        QVERIFY(Get<QRadioButton>(name.c_str()).isChecked());
+        QCOMPARE((QStringList{Edit("Edit3").text(), Edit("Edit4").text(), Edit("Edit5").text(), Edit("Edit6").text()}),
+                 texts);
+        QCOMPARE(Edit("Edit1").text(), readout);
     }
 
     void corotFactorStaysWhenTheYZoomMoves()
@@ -909,7 +946,9 @@ private slots:
         if (!drag.isNull()) {
             QTest::mouseMove(&bar, pressed + drag);
         }
-        QTest::qWait(1000);
+        QTRY_COMPARE(closer.Count(), 1);
+        // Let go: no repeat is pending, and the thumb no longer follows the mouse.
+        QCOMPARE(RepeatActionOf(bar), QAbstractSlider::SliderNoAction);
         QTest::mouseMove(&bar, pressed + 2 * drag);
         QCOMPARE(closer.Count(), 1);
         QVERIFY(bar.value() > 60);

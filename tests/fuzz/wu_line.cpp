@@ -7,6 +7,7 @@
 // just cleared (rarely, since a fresh picture costs more than most lines).
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -79,26 +80,44 @@ std::string PictureDifference(const PlotSurface& actual, const PlotSurface& expe
     return text;
 }
 
+// Empty when the columns [left, right) of a row are the same in both pictures, otherwise
+// the first pixel there that differs.
+std::string SegmentChange(const std::uint32_t* before, const std::uint32_t* after, std::int32_t left,
+                          std::int32_t right, std::int32_t y)
+{
+    if (left >= right || std::memcmp(before + left, after + left, std::size_t(right - left) * sizeof *before) == 0) {
+        return "";
+    }
+    const auto x = std::mismatch(before + left, before + right, after + left).first - before;
+    char text[120];
+    std::snprintf(text, sizeof text, "pixel (%td, %d) changed outside the changed region", x, y);
+    return text;
+}
+
 // Empty when every pixel that differs between the pictures (white where the area is
 // empty) lies in the after's changed region, which a face carries to the screen alone.
+// Row by row, the parts left and right of the region are compared as whole segments: the
+// line itself costs far less than a walk over every pixel.
 std::string ChangeOutsideTheRegion(const PlotSurface& before, const PlotSurface& after)
 {
+    std::array<std::uint32_t, PlotSurface::Width> whiteRow;
+    whiteRow.fill(after.Pack(White));
+    const auto row = [&](const PlotSurface& surface, std::int32_t y) {
+        return surface.Empty() ? whiteRow.data() : surface.Bits() + PlotSurface::Offset(0, y);
+    };
     const PixelRegion& region = after.ChangedRegion();
-    const std::uint32_t white = after.Pack(White);
     for (std::int32_t y = 0; y < PlotSurface::Height; ++y) {
-        for (std::int32_t x = 0; x < PlotSurface::Width; ++x) {
-            if (y >= region.Top && y < region.Bottom && x == region.Left) {
-                x = region.Right - 1;
-                continue;
-            }
-            const std::size_t i = PlotSurface::Offset(x, y);
-            const std::uint32_t old = before.Empty() ? white : before.Bits()[i];
-            const std::uint32_t now = after.Empty() ? white : after.Bits()[i];
-            if (old != now) {
-                char text[120];
-                std::snprintf(text, sizeof text, "pixel (%d, %d) changed outside the changed region", x, y);
-                return text;
-            }
+        const bool crossed = !region.Empty() && y >= region.Top && y < region.Bottom;
+        const std::int32_t left = crossed ? region.Left : PlotSurface::Width;
+        const std::int32_t right = crossed ? region.Right : PlotSurface::Width;
+        const std::uint32_t* const old = row(before, y);
+        const std::uint32_t* const now = row(after, y);
+        std::string change = SegmentChange(old, now, 0, left, y);
+        if (change.empty()) {
+            change = SegmentChange(old, now, right, PlotSurface::Width, y);
+        }
+        if (!change.empty()) {
+            return change;
         }
     }
     return "";

@@ -5,7 +5,7 @@
 // user meets them, each picture checked against the core.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, openPage, withSimulation } from './support/browser.mjs';
+import { lacks, launch, openPage, withSimulation } from './support/browser.mjs';
 import { assertShowsCore, controls, dialogs, focused, ready } from './support/window.mjs';
 
 let browser;
@@ -179,5 +179,25 @@ test('Ende ends the simulation', async () => {
         }
         assert.equal(await page.isVisible('#Form1'), false);
         assert.equal(await page.isVisible('#Ended'), true);
+    });
+});
+
+test('"Neu starten" after Ende opens the window afresh, as at start-up', { skip: lacks.keptTab }, async () => {
+    await withSimulation(browser, {}, async (page) => {
+        await page.click('#CheckBox2');
+        await page.click('#Button1');
+        await page.click('#Button2');
+        assert.equal(await focused(page), 'Restart');
+        assert.equal(await page.innerText('#Restart'), 'Neu starten');
+        // Marks the ended page, which the fresh one no longer has.
+        await page.evaluate(() => { window.lumidipEnded = true; });
+        await page.click('#Restart');
+        await page.waitFor(() => !('lumidipEnded' in window) && !document.getElementById('Button7').disabled,
+            undefined, { what: 'the fresh page', reloading: true });
+        assert.equal(await page.isVisible('#Ended'), false);
+        assert.equal(await page.isVisible('#Panel8'), true);
+        assert.equal(await focused(page), 'Button7');
+        await page.click('#Button7');
+        await assertShowsCore(page, []);
     });
 });

@@ -6,7 +6,6 @@
 // the core's message where the browser refuses.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { setTimeout as sleep } from 'node:timers/promises';
 import { lacks, launch, withSimulation } from './support/browser.mjs';
 import { coreShows } from './support/scenario_player.mjs';
 import { comparePictures } from './support/pixels.mjs';
@@ -94,11 +93,8 @@ test('Clipboard puts the plot on the clipboard as a PNG of the same pixels', asy
         assert.deepEqual(await dismissDialogs(page), []);
         await installHelpers(page);
         // The write is asynchronous.
-        let pasted = await page.evaluate(readClipboard);
-        for (let i = 0; i < 50 && !pasted.types.includes('image/png'); ++i) {
-            await sleep(100);
-            pasted = await page.evaluate(readClipboard);
-        }
+        const pasted = await page.waitFor(`(${readClipboard})().then((read) => read.types.includes('image/png') && read)`,
+            undefined, { what: 'the picture on the clipboard' }).catch(() => page.evaluate(readClipboard));
         // A refused write shows the error box: say which, if any, beside what the clipboard holds.
         assert.ok(pasted.types.includes('image/png'),
             `the clipboard holds ${JSON.stringify(pasted)}; the boxes open: ${JSON.stringify(await dialogs(page))}`);
@@ -113,10 +109,11 @@ test('Clipboard after Löschen empties the clipboard', async () => {
         await page.click('#Button1');
         await page.click('#Button4');
         await page.click('#Button6');
-        await sleep(500);
         assert.deepEqual(await dismissDialogs(page), []);
         await installHelpers(page);
-        const read = await page.evaluate(readClipboard);
+        // The write is asynchronous.
+        const read = await page.waitFor(`(${readClipboard})().then((read) => read.text !== 'vorher' && read)`,
+            undefined, { what: 'the clipboard to change' }).catch(() => page.evaluate(readClipboard));
         assert.ok(!read.types.includes('image/png') && read.text !== 'vorher', JSON.stringify(read));
     });
 });

@@ -5,12 +5,11 @@
 // itself, and its policy blocks every kind of connection a script could open.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { setTimeout as sleep } from 'node:timers/promises';
 import { once } from 'node:events';
 import { statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { lacks, launch, openPage, pagePath } from './support/browser.mjs';
-import { dismissDialogs, playAsUser, ready, requestsBeyondPage } from './support/window.mjs';
+import { dismissDialogs, nextFrame, playAsUser, ready, requestsBeyondPage } from './support/window.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -33,7 +32,9 @@ test('a whole session requests nothing but the page itself', async () => {
         await dismissDialogs(page);
         await page.click('#Button5');
         await page.click('#Button7');
-        await sleep(500);
+        // The last click has done its work, and the page has drawn what it left.
+        await page.waitFor(() => document.getElementById('Panel8').hidden);
+        await nextFrame(page);
         assert.deepEqual(await requestsBeyondPage(page), []);
         assert.deepEqual(await page.errors(), []);
     } finally {
@@ -56,8 +57,8 @@ async function countingServer() {
 }
 
 // Runs in the page: every way a script could reach the server, and the directives that
-// blocked them.
-async function tryToConnect(host) {
+// blocked them, once as many connections are reported blocked as the engine reports.
+async function tryToConnect({ host, reported }) {
     const blocked = [];
     document.addEventListener('securitypolicyviolation', (event) => blocked.push(event.effectiveDirective));
     const target = `http://${host}/`;
@@ -98,7 +99,11 @@ async function tryToConnect(host) {
     }
     // A beacon is only queued; the policy stops it on its way, which the event reports.
     navigator.sendBeacon(target, 'x');
-    await new Promise((resolve) => setTimeout(resolve, 200));
+    const allReported = () => blocked.filter((directive) => directive === 'connect-src').length >= reported
+        && blocked.includes('img-src');
+    for (const end = performance.now() + 5000; !allReported() && performance.now() < end;) {
+        await new Promise((resolve) => setTimeout(resolve, 10));
+    }
     const policy = document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.content ?? '';
     return { blocked, succeeded, policy };
 }
@@ -107,13 +112,13 @@ test('the Content-Security-Policy blocks every connection', async () => {
     const server = await countingServer();
     const page = await openPage(browser);
     try {
-        const { blocked, succeeded, policy } = await page.evaluate(tryToConnect, server.host);
-        assert.deepEqual(succeeded, []);
-        assert.equal(server.connections(), 0, 'connections reached the server');
-        assert.match(policy, /(default-src|connect-src) 'none'/);
         // fetch, XMLHttpRequest, WebSocket, EventSource and sendBeacon are connections;
         // WebKit blocks the WebSocket without reporting it.
         const reported = lacks.webSocketViolationReport ? 4 : 5;
+        const { blocked, succeeded, policy } = await page.evaluate(tryToConnect, { host: server.host, reported });
+        assert.deepEqual(succeeded, []);
+        assert.equal(server.connections(), 0, 'connections reached the server');
+        assert.match(policy, /(default-src|connect-src) 'none'/);
         assert.ok(blocked.filter((directive) => directive === 'connect-src').length >= reported, blocked.join(', '));
         assert.ok(blocked.includes('img-src'), blocked.join(', '));
     } finally {

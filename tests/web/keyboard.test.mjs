@@ -7,7 +7,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, openPage } from './support/browser.mjs';
-import { coreShows } from './support/scenario_player.mjs';
+import { coreShows, layoutTable } from './support/scenario_player.mjs';
 import { assertShowsCore, controls, dialogs, focused, ready } from './support/window.mjs';
 
 let browser;
@@ -86,6 +86,25 @@ test('the arrow keys choose the planets in their on-screen order', async () => {
             // The fields are the planet's, the readouts empty, the curves stay.
             await assertShowsCore(page, actions);
         }
+    });
+});
+
+test('Up stops at the first planet and Down at the last', async () => {
+    const onScreen = layoutTable().controls.filter(({ kind }) => kind === 'RadioButton')
+        .sort((a, b) => a.rect.top - b.rect.top).map(({ name }) => name);
+    await withKeyboard(async (page) => {
+        await tabTo(page, onScreen[0]);
+        await page.press('ArrowUp');
+        assert.equal(await focused(page), onScreen[0]);
+        await assertShowsCore(page, []);
+        for (const planet of onScreen.slice(1)) {
+            await page.press('ArrowDown');
+            assert.equal(await focused(page), planet);
+        }
+        await page.press('ArrowDown');
+        assert.equal(await focused(page), onScreen.at(-1));
+        assert.equal((await controls(page)).planet, onScreen.at(-1));
+        await assertShowsCore(page, [['planet', onScreen.at(-1)]]);
     });
 });
 

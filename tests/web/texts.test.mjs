@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-// The field texts and readouts under a German and an English browser: the separator
-// is the browser language's, for writing and reading, and every text is the core's;
-// and the plot's description that a screen reader hears.
+// The field texts and readouts under a German, an English and an Egyptian Arabic browser:
+// the separator is the browser language's, for writing and reading (Arabic's of two bytes),
+// and every text is the core's; and the plot's description that a screen reader hears.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { lacks, launch, openPage, withSimulation } from './support/browser.mjs';
@@ -14,7 +14,8 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
-const locales = [['de-DE', ','], ['en-US', '.']];
+// Egyptian Arabic's separator, U+066B, is two bytes in UTF-8.
+const locales = [['de-DE', ','], ['en-US', '.'], ['ar-EG', '\u066B']];
 // Written with ',' and turned into the locale's separator.
 const inLocale = (text, separator) => text.replaceAll(',', separator);
 const scenario = (separator, name) => scenarios(separator).find((played) => played.name === name);

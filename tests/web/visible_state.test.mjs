@@ -8,7 +8,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { lacks, launch, withSimulation } from './support/browser.mjs';
-import { layoutTable, desktopShows } from './support/reference.mjs';
+import { layoutTable, coreShows } from './support/scenario_player.mjs';
 import { comparePictures } from './support/pixels.mjs';
 import { installHelpers, nextFrame, playAsUser } from './support/window.mjs';
 
@@ -128,7 +128,7 @@ function ringBox(control) {
 
 test('under forced colours the marks, the zoom bars, the focus and the plot show', { skip: lacks.forcedColors }, async () => {
     const actions = [['check', 'CheckBox2', '1'], ['compute'], ['show', 'plot']];
-    const [desktop] = desktopShows(actions, ',');
+    const [desktop] = coreShows(actions, ',');
     await withSimulation(browser, { forcedColors: 'active' }, async (page) => {
         assert.equal(await page.evaluate(() => matchMedia('(forced-colors: active)').matches), true);
         await playAsUser(page, actions.slice(0, -1));

@@ -24,7 +24,8 @@ export const pagePath = process.env.LUMIDIP_WEB_PAGE ?? new URL('../../../build/
 export const pageUrl = pathToFileURL(pagePath).href;
 // The folder to publish on a web server, which the web build writes beside the page.
 export const appFolder = join(dirname(pagePath), 'lumidip');
-const viewport = { width: 1100, height: 800 };
+// Larger than the window, which then shows at its own size.
+const largeViewport = { width: 1100, height: 800 };
 
 export async function launch() {
     if (!existsSync(pagePath)) {
@@ -41,8 +42,9 @@ export async function launch() {
 // has both, see lacks.freshContext); the pages then share their permissions and storage.
 // url opens another copy of the page, such as the published folder's on a test's server.
 // forcedColors 'active' shows it as under a high-contrast theme (see lacks.forcedColors).
+// viewport is the page's size in CSS pixels.
 export async function openPage(browser, { url = pageUrl, locale = 'de-DE', permissions = [], initScript, inRunningBrowser = false,
-    forcedColors } = {}) {
+    forcedColors, viewport = largeViewport } = {}) {
     return new Page(await browser.open(url, { locale, permissions, initScript, viewport, inRunningBrowser, forcedColors }));
 }
 

@@ -69,8 +69,13 @@ export async function launch() {
                 },
                 async pointer(steps) {
                     for (const step of steps) {
-                        await (step.type === 'move' ? page.mouse.move(step.x, step.y) : page.mouse[step.type]());
+                        await (step.type === 'move' ? page.mouse.move(step.x, step.y)
+                            : page.mouse[step.type]({ button: step.button }));
                     }
+                },
+                async wheel(x, y, deltaY) {
+                    await page.mouse.move(x, y);
+                    await page.mouse.wheel(0, deltaY);
                 },
                 press: (key) => page.keyboard.press(key),
                 type: (text) => page.keyboard.type(text),

@@ -18,6 +18,7 @@ export const lacks = {
     installabilityReport: 'only Chromium tells a driver why it would not install a page as an app',
     clipboardFramePolicy: 'Firefox lets a click in a frame write the clipboard whatever the frame allows',
     forcedColors: 'puppeteer-core over WebDriver BiDi cannot turn on forced colours (the media feature forced-colors)',
+    keptTab: 'Firefox lets a page close a tab with nothing else in its history, so "Ende" closes the tab and offers no restart',
 };
 
 export async function launch() {
@@ -66,8 +67,13 @@ export async function launch() {
                 }),
                 async pointer(steps) {
                     for (const step of steps) {
-                        await (step.type === 'move' ? page.mouse.move(step.x, step.y) : page.mouse[step.type]());
+                        await (step.type === 'move' ? page.mouse.move(step.x, step.y)
+                            : page.mouse[step.type]({ button: step.button }));
                     }
+                },
+                async wheel(x, y, deltaY) {
+                    await page.mouse.move(x, y);
+                    await page.mouse.wheel({ deltaY });
                 },
                 async press(key) {
                     // The keys go straight into the page, also once Tab has moved the

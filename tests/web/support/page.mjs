@@ -38,9 +38,12 @@ export class Page {
         const at = (x, y) => ({ type: 'move', x: Math.round(x), y: Math.round(y) });
         this.mouse = {
             move: (x, y) => tab.pointer([at(x, y)]),
-            down: () => tab.pointer([{ type: 'down' }]),
-            up: () => tab.pointer([{ type: 'up' }]),
-            click: (x, y) => tab.pointer([at(x, y), { type: 'down' }, { type: 'up' }]),
+            // button: 'left' or 'middle'.
+            down: (button = 'left') => tab.pointer([{ type: 'down', button }]),
+            up: (button = 'left') => tab.pointer([{ type: 'up', button }]),
+            click: (x, y) => tab.pointer([at(x, y), { type: 'down', button: 'left' }, { type: 'up', button: 'left' }]),
+            // The wheel turned over a point by deltaY pixels, negative away from the user.
+            wheel: (x, y, deltaY) => tab.wheel(Math.round(x), Math.round(y), deltaY),
         };
     }
 
@@ -52,10 +55,17 @@ export class Page {
         return JSON.parse(json).value;
     }
 
-    // The first truthy value of fn(arg), asked again and again until the time is up.
-    async waitFor(fn, arg, { timeout = 10000, what = fn.name } = {}) {
+    // The first truthy value of fn(arg), asked again and again until the time is up. While
+    // the page reloads, a question may find no document to run in: with reloading, that
+    // counts as not yet.
+    async waitFor(fn, arg, { timeout = 10000, what = fn.name, reloading = false } = {}) {
         for (const end = Date.now() + timeout; ;) {
-            const value = await this.evaluate(fn, arg);
+            const value = await this.evaluate(fn, arg).catch((error) => {
+                if (!reloading) {
+                    throw error;
+                }
+                return undefined;
+            });
             if (value) {
                 return value;
             }

@@ -26,7 +26,11 @@ export const lacks = {
     freshContext: 'a WebDriver session keeps one MiniBrowser: every page opens in that browser, running already',
     installabilityReport: 'only Chromium tells a driver why it would not install a page as an app',
     clipboardFramePolicy: 'WebKit lets a click in a frame write the clipboard whatever the frame allows',
+    middleButton: 'WebKitWebDriver presses the middle button but never lets it go, and the page sees no input after',
 };
+
+// WebDriver's numbers of the mouse buttons (see lacks.middleButton).
+const buttons = { left: 0, middle: 1 };
 
 async function freePort() {
     const server = createServer();
@@ -78,6 +82,14 @@ function recordErrors() {
     return true;
 }
 
+// The window is the viewport and MiniBrowser's own bar above it.
+async function fitWindow(session, viewport) {
+    await session.setWindowRect(viewport);
+    const [width, height] = await session.execute('return [innerWidth, innerHeight];');
+    await session.setWindowRect({ width: 2 * viewport.width - width, height: 2 * viewport.height - height });
+    session.viewport = `${viewport.width}x${viewport.height}`;
+}
+
 export async function launch() {
     const x = await startXvfb();
     const drivers = new Map();
@@ -90,6 +102,9 @@ export async function launch() {
         const kept = sessions.get(key);
         // "Ende" may have closed the window, and with it the session.
         if (kept && (await kept.windowHandles().catch(() => [])).length > 0) {
+            if (kept.viewport !== `${viewport.width}x${viewport.height}`) {
+                await fitWindow(kept, viewport);
+            }
             return kept;
         }
         await kept?.delete().catch(() => {});
@@ -102,10 +117,7 @@ export async function launch() {
         }
         const session = await WebDriverSession.create(drivers.get(key).base,
             { 'webkitgtk:browserOptions': { binary: miniBrowser, args } });
-        // The window is the viewport and MiniBrowser's own bar above it.
-        await session.setWindowRect(viewport);
-        const [width, height] = await session.execute('return [innerWidth, innerHeight];');
-        await session.setWindowRect({ width: 2 * viewport.width - width, height: 2 * viewport.height - height });
+        await fitWindow(session, viewport);
         sessions.set(key, session);
         return session;
     }
@@ -129,6 +141,7 @@ export async function launch() {
             await session.navigate(initScript ? withInitScript(url, initScript) : url);
             await session.execute(`return (${recordErrors})();`);
             let closed = false;
+            let wheels = 0;
             const pointer = (type, actions) =>
                 session.perform([{ type: 'pointer', id: type, parameters: { pointerType: type }, actions }]);
             return {
@@ -154,7 +167,15 @@ export async function launch() {
                 },
                 pointer: (steps) => pointer('mouse', steps.map((step) => (step.type === 'move'
                     ? { type: 'pointerMove', x: step.x, y: step.y, duration: 0 }
-                    : { type: step.type === 'down' ? 'pointerDown' : 'pointerUp', button: 0 }))),
+                    : { type: step.type === 'down' ? 'pointerDown' : 'pointerUp', button: buttons[step.button] }))),
+                // The mouse goes there first, as a user's hand does. WebKitWebDriver turns a
+                // wheel once only: each turn has an input source of its own.
+                async wheel(x, y, deltaY) {
+                    await pointer('mouse', [{ type: 'pointerMove', x, y, duration: 0 }]);
+                    wheels += 1;
+                    await session.perform([{ type: 'wheel', id: `wheel${wheels}`,
+                        actions: [{ type: 'scroll', x, y, deltaX: 0, deltaY, duration: 0 }] }]);
+                },
                 press: (key) => session.perform([{ type: 'key', id: 'keyboard', actions: keyActions(key) }]),
                 type: (text) => session.perform([{ type: 'key', id: 'keyboard',
                     actions: [...text].flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]) }]),

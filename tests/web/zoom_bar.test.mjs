@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+// The zoom bars under the mouse beyond a click: the wheel, the middle button, an arrow
+// held down, and a press that an error box ends, each picture checked against the
+// desktop core.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { lacks, launch, withSimulation } from './support/browser.mjs';
+import { assertShowsCore, controls, dialogs, dismissDialogs, fields } from './support/window.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+// Runs before the page's scripts: the page's timers set and neither run nor cleared yet,
+// so that a test sees whether a held arrow still has a step to come. WebKit's driver
+// times each script it runs by a timer of its own in the page, of the 30 s script
+// timeout, far longer than any of the page's.
+function trackTimers() {
+    const pending = new Set();
+    const set = window.setTimeout.bind(window);
+    const clear = window.clearTimeout.bind(window);
+    window.setTimeout = (callback, delay, ...rest) => {
+        const id = set((...args) => {
+            pending.delete(id);
+            callback(...args);
+        }, delay, ...rest);
+        if (!(delay >= 10000)) {
+            pending.add(id);
+        }
+        return id;
+    };
+    window.clearTimeout = (id) => {
+        pending.delete(id);
+        clear(id);
+    };
+    window.lumidipPendingTimers = pending;
+}
+
+const withTimers = { initScript: trackTimers };
+const pendingTimers = (page) => page.evaluate(() => window.lumidipPendingTimers.size);
+// The start-up's own timers have run.
+const settled = (page) => page.waitFor(() => window.lumidipPendingTimers.size === 0, undefined, { what: 'no timer pending' });
+
+// A bar's box and its parts' on the screen: its arrows and its thumb.
+async function barParts(page, id) {
+    return page.evaluate((bar) => {
+        const element = document.getElementById(bar);
+        const box = (node) => {
+            const r = node.getBoundingClientRect();
+            return { x: r.x, width: r.width, cx: r.x + r.width / 2, cy: r.y + r.height / 2 };
+        };
+        return { bar: box(element), add: box(element.querySelector('.add')), thumb: box(element.querySelector('.thumb')) };
+    }, id);
+}
+
+const position = async (page, bar) => (await controls(page))[bar];
+
+test('each notch of the wheel moves the bar under the pointer by one, up raising it', async () => {
+    await withSimulation(browser, {}, async (page) => {
+        const actions = [];
+        for (const [bar, deltaY, expected] of [['ScrollBar1', -100, 61], ['ScrollBar1', -100, 62], ['ScrollBar1', 100, 61],
+            ['ScrollBar2', 100, 54], ['ScrollBar2', -100, 55]]) {
+            const { thumb } = await barParts(page, bar);
+            const from = await position(page, bar);
+            await page.mouse.wheel(thumb.cx, thumb.cy, deltaY);
+            await page.waitFor(([b, p]) => Number(document.getElementById(b).getAttribute('aria-valuenow')) !== p,
+                [bar, from], { what: `${bar} to move` });
+            assert.equal(await position(page, bar), expected, `${bar} after the wheel by ${deltaY}`);
+            actions.push([bar === 'ScrollBar1' ? 'yzoom' : 'xzoom', expected]);
+            await assertShowsCore(page, actions);
+        }
+        // The page itself does not scroll.
+        assert.deepEqual(await page.evaluate(() => [scrollX, scrollY]), [0, 0]);
+    });
+});
+
+test('the middle button puts the thumb under the pointer and drags it from there', { skip: lacks.middleButton }, async () => {
+    await withSimulation(browser, {}, async (page) => {
+        const { bar, thumb } = await barParts(page, 'ScrollBar1');
+        const x = bar.x + 0.75 * bar.width;
+        await page.mouse.move(x, bar.cy);
+        await page.mouse.down('middle');
+        const centred = async (pointer) => {
+            const { thumb: moved } = await barParts(page, 'ScrollBar1');
+            assert.ok(Math.abs(moved.cx - pointer) <= 1.5, `thumb at ${moved.cx}, pointer at ${pointer}`);
+        };
+        const jumped = await position(page, 'ScrollBar1');
+        assert.ok(jumped > 62, `one click jumps, not steps: ${jumped}`);
+        await centred(x);
+        await page.mouse.move(thumb.cx, bar.cy);
+        await centred(thumb.cx);
+        await page.mouse.up('middle');
+        const dragged = await position(page, 'ScrollBar1');
+        assert.ok(Math.abs(dragged - 60) <= 2, `dragged back to ${dragged}`);
+        await assertShowsCore(page, [['yzoom', dragged]]);
+        assert.deepEqual(await dialogs(page), []);
+    });
+});
+
+test('an arrow held down repeats until it is let go', async () => {
+    await withSimulation(browser, withTimers, async (page) => {
+        await settled(page);
+        const { add } = await barParts(page, 'ScrollBar2');
+        await page.mouse.move(add.cx, add.cy);
+        await page.mouse.down();
+        await page.waitFor(() => Number(document.getElementById('ScrollBar2').getAttribute('aria-valuenow')) >= 60,
+            undefined, { what: 'the held arrow to step five times' });
+        await page.mouse.up();
+        assert.equal(await pendingTimers(page), 0, 'a step is still to come');
+        const reached = await position(page, 'ScrollBar2');
+        await assertShowsCore(page, [['xzoom', reached]]);
+    });
+});
+
+// The box takes the pointer, so the bar never sees the button go up: the arrow must not go
+// on stepping behind the box, nor the thumb follow the pointer afterwards.
+for (const part of ['arrow', 'thumb']) {
+    test(`a held ${part} lets go when its change opens an error box`, async () => {
+        await withSimulation(browser, withTimers, async (page) => {
+            // N = 0 at the first step on the disk: every redraw divides by zero.
+            const failing = fields('3', '0', '0,05574', '0,19');
+            for (const [, field, text] of failing) {
+                await page.fill(`#${field}`, text);
+            }
+            await settled(page);
+            const { add, thumb } = await barParts(page, 'ScrollBar1');
+            const start = part === 'arrow' ? add : thumb;
+            await page.mouse.move(start.cx, start.cy);
+            await page.mouse.down();
+            if (part === 'thumb') {
+                await page.mouse.move(start.cx + 10, start.cy);
+            }
+            await page.waitFor(() => document.getElementById('ErrorBox').open, undefined, { what: 'the error box' });
+            assert.equal(await pendingTimers(page), 0, 'a step is still to come');
+            const reached = await position(page, 'ScrollBar1');
+            assert.ok(reached > 60, `the first change came: ${reached}`);
+            // Still held, the pointer moves on: the bar no longer follows it.
+            await page.mouse.move(start.cx + 20, start.cy);
+            assert.equal(await position(page, 'ScrollBar1'), reached);
+            await page.mouse.up();
+            assert.deepEqual(await dismissDialogs(page), ['Gleitkommadivision durch Null.']);
+            await assertShowsCore(page, [...failing, ['yzoom', reached]]);
+        });
+    });
+}

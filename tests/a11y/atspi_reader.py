@@ -31,14 +31,19 @@ def pump():
 
 
 def wait_for(what, predicate, timeout=15):
+    """Polls the predicate; one that fails to find what it reads (a node the browser is
+    still building, or has just dropped while a dialog closes) is tried again."""
     end = time.monotonic() + timeout
     while True:
         pump()
-        value = predicate()
+        try:
+            value, missing = predicate(), None
+        except AssertionError as error:
+            value, missing = None, error
         if value:
             return value
         if time.monotonic() > end:
-            raise AssertionError(f'timed out waiting for {what}')
+            raise AssertionError(f'timed out waiting for {what}' + (f' ({missing})' if missing else ''))
         time.sleep(0.02)
 
 

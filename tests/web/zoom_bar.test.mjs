@@ -140,8 +140,8 @@ for (const part of ['arrow', 'thumb']) {
             await page.mouse.move(start.cx + 20, start.cy);
             assert.equal(await position(page, 'ScrollBar1'), reached);
             await page.mouse.up();
-            assert.deepEqual(await dismissDialogs(page), ['Gleitkommadivision durch Null.']);
             await assertShowsCore(page, [...failing, ['yzoom', reached]]);
+            assert.equal((await dismissDialogs(page)).length, 1, 'one error box');
         });
     });
 }

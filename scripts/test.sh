@@ -13,11 +13,20 @@ cd "$root"
 bash scripts/install-deps.sh
 jobs=$(nproc)
 
+# Run one after another, the dev tree's browser and screen-reader tests (each with its
+# own browser and X server) would take most of CI's time: a third as many as there are
+# cores run side by side. The ARM presets set their own.
+browsers_at_once=$(( (jobs + 2) / 3 ))
+
 # The web tree comes first: the browser tests of the dev tree open build/web/lumidip.html.
 for preset in web dev asan armhf arm64 x86-64-ld64; do
     echo "== $preset build =="
     cmake --preset "$preset" -DBUILD_TESTING=ON
     cmake --build --preset "$preset" --parallel "$jobs"
-    ctest --preset "$preset"
+    if [ "$preset" = dev ]; then
+        ctest --preset "$preset" --parallel "$browsers_at_once"
+    else
+        ctest --preset "$preset"
+    fi
 done
 bash scripts/fuzz.sh

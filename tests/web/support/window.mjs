@@ -116,7 +116,7 @@ export async function playAsUser(page, actions) {
         } else if (verb === 'focus') {
             await page.focus(`#${args[0]}`);
         } else if (verb === 'key') {
-            await page.press(args[0]);
+            await page.press(['Up', 'Down', 'Left', 'Right'].includes(args[0]) ? `Arrow${args[0]}` : args[0]);
             await nextFrame(page);
             messages.push(...await dismissDialogs(page));
         } else if (verb === 'field') {

@@ -173,7 +173,7 @@ void Dress(QWidget& widget, const layout::Control& control)
         widget.setAutoFillBackground(!field);
     }
     widget.setPalette(palette);
-    const std::string name = layout::AccessibleName(control);
+    const std::string name = layout::ScreenReaderName(control);
     if (!name.empty()) {
         widget.setAccessibleName(Text(name));
     }

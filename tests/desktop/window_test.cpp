@@ -435,7 +435,7 @@ private slots:
                 shown = button->text();
             }
             QCOMPARE(shown, QString::fromUtf8(control.Caption.data(), qsizetype(control.Caption.size())));
-            const std::string accessible = lumidip::layout::AccessibleName(control);
+            const std::string accessible = lumidip::layout::ScreenReaderName(control);
             if (!accessible.empty()) {
                 QCOMPARE(widget.accessibleName(), QString::fromStdString(accessible));
             }

@@ -18,11 +18,13 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 #include "desktop/accessible_roles.h"
 #include "desktop/grey_map.h"
 #include "desktop/intro_text.h"
 #include "desktop/plot_image.h"
+#include "desktop/radio_arrows.h"
 #include "desktop/zoom_bar.h"
 #include "ui/layout.h"
 
@@ -171,7 +173,7 @@ void Dress(QWidget& widget, const layout::Control& control)
         widget.setAutoFillBackground(!field);
     }
     widget.setPalette(palette);
-    const std::string name = layout::AccessibleName(control);
+    const std::string name = layout::ScreenReaderName(control);
     if (!name.empty()) {
         widget.setAccessibleName(Text(name));
     }
@@ -250,17 +252,24 @@ void TForm1::CreateControls()
 }
 
 // Qt makes the radio buttons of one stop a single stop by itself: Tab lands on the
-// checked one, and the arrow keys move among them.
+// checked one. The arrow keys move among them in the stop's order.
 void TForm1::SetTabOrder()
 {
     QWidget* previous = nullptr;
     for (const layout::TabStop& stop : layout::TabStops()) {
+        std::vector<QRadioButton*> radioButtons;
         for (const std::string_view name : stop) {
             QWidget* next = &Widget<QWidget>(name);
             if (previous != nullptr) {
                 setTabOrder(previous, next);
             }
             previous = next;
+            if (stop.size() > 1) {
+                radioButtons.push_back(&Widget<QRadioButton>(name));
+            }
+        }
+        if (!radioButtons.empty()) {
+            new RadioArrows(std::move(radioButtons));
         }
     }
 }

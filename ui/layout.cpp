@@ -212,4 +212,17 @@ std::string AccessibleName(const Control& control)
     return name;
 }
 
+std::string ScreenReaderName(const Control& control)
+{
+    if (std::string own = AccessibleName(control); !own.empty()) {
+        return own;
+    }
+    if (!control.Caption.empty()) {
+        return std::string(control.Caption);
+    }
+    const auto label = std::find_if(Table.begin(), Table.end(),
+                                    [&control](const Control& other) { return other.LabelFor == control.Name; });
+    return label == Table.end() ? std::string() : std::string(label->Caption);
+}
+
 }  // namespace lumidip::layout

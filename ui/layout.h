@@ -114,7 +114,12 @@ std::vector<TabStop> TabStops();
 // than wrapping round to the other end.
 inline constexpr bool ArrowsStopAtTheEnds = true;
 
-// The control's screen-reader name (see Control::AccessibleName), or empty.
+// The control's own screen-reader name (see Control::AccessibleName), or empty.
 std::string AccessibleName(const Control& control);
+
+// What a screen reader names the control, as every face must expose it: its own name,
+// else its caption, else the caption of the label that is its; empty for a control that
+// has none of these.
+std::string ScreenReaderName(const Control& control);
 
 }  // namespace lumidip::layout

@@ -79,6 +79,7 @@ std::string ControlJson(const Control& control)
                        ",\"background\":" + (control.Background ? Colour(*control.Background) : "null") +
                        ",\"tabOrder\":" + (control.TabOrder ? std::to_string(*control.TabOrder) : "null") +
                        ",\"accessibleName\":" + JsonQuoted(AccessibleName(control)) +
+                       ",\"screenReaderName\":" + JsonQuoted(ScreenReaderName(control)) +
                        ",\"labelFor\":" + JsonQuoted(control.LabelFor) +
                        ",\"raisedBevel\":" + Bool(control.RaisedBevel) + ",\"checked\":" + Bool(control.Checked) +
                        ",\"range\":";

@@ -52,7 +52,7 @@ function childrenOf(layout, parent) {
 
 function element(layout, control, pictures) {
     const { name, kind, caption } = control;
-    const label = control.accessibleName || undefined;
+    const label = control.screenReaderName || undefined;
     const inner = () => inFocusOrder(layout, childrenOf(layout, name)).map((child) => element(layout, child, pictures))
         .join('\n');
     switch (kind) {

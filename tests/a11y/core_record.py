@@ -24,11 +24,8 @@ class Core:
         return json.loads(out.splitlines()[-1])
 
     def name(self, control):
-        """What names the control to a screen reader: the table's name, its caption, or
-        the caption of the label that is its."""
-        entry = self.controls[control]
-        label = next((c['caption'] for c in self.layout['controls'] if c['labelFor'] == control), '')
-        return entry['accessibleName'] or entry['caption'] or label
+        """What names the control to a screen reader, as the core gives it."""
+        return self.controls[control]['screenReaderName']
 
     def children(self, parent):
         return [c for c in self.layout['controls'] if c['parent'] == parent]

@@ -271,10 +271,12 @@ private:
         } else if (verb == "focus") {
             Get(argument(0).c_str()).setFocus();
         } else if (verb == "key") {
+            static const std::map<std::string, Qt::Key> Keys{
+                {"Tab", Qt::Key_Tab},   {"Shift+Tab", Qt::Key_Tab}, {"Enter", Qt::Key_Return}, {"Space", Qt::Key_Space},
+                {"Up", Qt::Key_Up},     {"Down", Qt::Key_Down},     {"Left", Qt::Key_Left},    {"Right", Qt::Key_Right}};
             const std::string& key = argument(0);
-            QVERIFY2(key == "Tab" || key == "Shift+Tab" || key == "Enter" || key == "Space", key.c_str());
-            QTest::keyClick(QApplication::focusWidget(),
-                            key == "Enter" ? Qt::Key_Return : key == "Space" ? Qt::Key_Space : Qt::Key_Tab,
+            QVERIFY2(Keys.contains(key), key.c_str());
+            QTest::keyClick(QApplication::focusWidget(), Keys.at(key),
                             key == "Shift+Tab" ? Qt::ShiftModifier : Qt::NoModifier);
         } else {
             QFAIL(verb.c_str());
@@ -433,7 +435,7 @@ private slots:
                 shown = button->text();
             }
             QCOMPARE(shown, QString::fromUtf8(control.Caption.data(), qsizetype(control.Caption.size())));
-            const std::string accessible = lumidip::layout::AccessibleName(control);
+            const std::string accessible = lumidip::layout::ScreenReaderName(control);
             if (!accessible.empty()) {
                 QCOMPARE(widget.accessibleName(), QString::fromStdString(accessible));
             }

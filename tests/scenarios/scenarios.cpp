@@ -89,6 +89,16 @@ std::vector<Scenario> Scenarios(char32_t separator)
                     {"focus", {"Button5"}},
                     {"key", {"Enter"}},
                     {"key", {"Space"}}}});
+
+    // The arrow keys walk the planets in their order on screen and stop at either end,
+    // choosing each planet as a click does.
+    Scenario arrows{"the arrow keys walk the planets and stop at the ends",
+                    {{"start", {}}, {"focus", {std::string(DefaultPreset.RadioButton)}}}};
+    for (const char* key : {"Down", "Down", "Up", "Up", "Left", "Right", "Right", "Right", "Right", "Right", "Right",
+                            "Down", "Up", "Left", "Left", "Left", "Left", "Left", "Up"}) {
+        arrows.Steps.push_back({"key", {key}});
+    }
+    set.push_back(std::move(arrows));
     return set;
 }
 

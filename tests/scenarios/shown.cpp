@@ -100,10 +100,9 @@ Shown ShownNow(WindowPlayer& player, std::string label)
             shown.Positions[name] = window.Position(name);
         }
         if (window.Usable(name)) {
-            const std::string own = layout::AccessibleName(control);
             Heard heard{name, std::string(RoleOf(control.Kind)), std::nullopt};
-            if (!own.empty() || !control.Caption.empty()) {
-                heard.Name = own.empty() ? std::string(control.Caption) : own;
+            if (std::string heardName = layout::ScreenReaderName(control); !heardName.empty()) {
+                heard.Name = std::move(heardName);
             }
             shown.Accessible.push_back(std::move(heard));
         }

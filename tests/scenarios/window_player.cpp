@@ -128,8 +128,33 @@ void WindowPlayer::Pressed(std::string_view key)
         Worked(focus_);
     } else if (key == "Space" && kind == layout::ControlKind::CheckBox) {
         window_.Tick(focus_, !window_.Checked(focus_));
+    } else if ((key == "Up" || key == "Down" || key == "Left" || key == "Right") &&
+               kind == layout::ControlKind::RadioButton) {
+        Arrowed(key == "Down" || key == "Right");
     } else {
         throw std::invalid_argument("no key " + std::string(key) + " on " + std::string(focus_));
+    }
+}
+
+// An arrow key moves to the radio button before or after in the stop's order and
+// chooses it as a click does; past an end it stops or wraps round, as the table says.
+void WindowPlayer::Arrowed(bool forward)
+{
+    for (const layout::TabStop& stop : layout::TabStops()) {
+        const auto at = std::find(stop.begin(), stop.end(), focus_);
+        if (at == stop.end()) {
+            continue;
+        }
+        const auto count = static_cast<std::ptrdiff_t>(stop.size());
+        std::ptrdiff_t next = (at - stop.begin()) + (forward ? 1 : -1);
+        if (next < 0 || next >= count) {
+            if (layout::ArrowsStopAtTheEnds) {
+                return;
+            }
+            next = (next + count) % count;
+        }
+        Worked(stop[static_cast<std::size_t>(next)]);
+        return;
     }
 }
 

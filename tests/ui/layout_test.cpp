@@ -173,5 +173,20 @@ TEST(Layout, AccessibleNames)
     EXPECT_THROW(ControlNamed("Panel6"), std::invalid_argument);
 }
 
+// The name a screen reader hears: the own one first, then the caption, then the label's.
+TEST(Layout, ScreenReaderNames)
+{
+    const std::pair<std::string_view, std::string_view> names[] = {
+        {"Panel2", "Exoplaneten"},          {"Edit1", "Helligkeitsverlust mit Randverdunkelung"},
+        {"Button1", "Kurve berechnen und zeichnen"}, {"RadioButton1", "Corot 4b"},
+        {"Label5", "Helligkeitsverlust"},   {"Edit3", "Limb-Coeff u1"},
+        {"ScrollBar1", "y-zoom"},           {"Shape1", ""},
+        {"Image2", ""},
+    };
+    for (const auto& [control, name] : names) {
+        EXPECT_EQ(ScreenReaderName(ControlNamed(control)), name) << control;
+    }
+}
+
 }  // namespace
 }  // namespace lumidip::layout

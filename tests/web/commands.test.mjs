@@ -6,6 +6,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { lacks, launch, openPage, withSimulation } from './support/browser.mjs';
+import { layoutTable } from './support/scenario_player.mjs';
 import { assertShowsCore, controls, dialogs, focused, ready } from './support/window.mjs';
 
 let browser;
@@ -55,7 +56,7 @@ test('without WebAssembly the intro page stays readable and the error box says w
     try {
         await page.waitFor(() => document.getElementById('ErrorBox').open);
         assert.deepEqual((await dialogs(page)).map(({ message }) => message),
-            ['Die Simulation kann in diesem Browser nicht starten: WebAssembly ist nicht verfügbar.']);
+            [layoutTable().texts.noWebAssembly]);
         await page.click('#ErrorBoxOK');
         assert.match(await page.innerText('#Panel8'), /Randverdunkelung/);
         assert.equal(await page.isEnabled('#Button7'), false);

@@ -71,15 +71,17 @@ test('Space and Enter press the buttons and tick the boxes', async () => {
     });
 });
 
+// The planets' Tab stop, which holds them in their order on screen.
+const onScreen = layoutTable().tabStops.find((stop) => stop.length > 1);
+
 test('the arrow keys choose the planets in their on-screen order', async () => {
     await withKeyboard(async (page) => {
         const actions = [['compute']];
         await tabTo(page, 'Button1');
         await page.press('Enter');
-        await tabTo(page, 'RadioButton2');
-        for (const [key, planet] of [['ArrowDown', 'RadioButton3'], ['ArrowDown', 'RadioButton4'],
-            ['ArrowDown', 'RadioButton5'], ['ArrowDown', 'RadioButton6'], ['ArrowDown', 'RadioButton1'],
-            ['ArrowUp', 'RadioButton6'], ['ArrowRight', 'RadioButton1']]) {
+        await tabTo(page, onScreen[0]);
+        for (const [key, planet] of [...onScreen.slice(1).map((next) => ['ArrowDown', next]),
+            ['ArrowUp', onScreen.at(-2)], ['ArrowRight', onScreen.at(-1)]]) {
             await page.press(key);
             actions.push(['planet', planet]);
             assert.equal(await focused(page), planet);
@@ -90,8 +92,6 @@ test('the arrow keys choose the planets in their on-screen order', async () => {
 });
 
 test('Up stops at the first planet and Down at the last', async () => {
-    const onScreen = layoutTable().controls.filter(({ kind }) => kind === 'RadioButton')
-        .sort((a, b) => a.rect.top - b.rect.top).map(({ name }) => name);
     await withKeyboard(async (page) => {
         await tabTo(page, onScreen[0]);
         await page.press('ArrowUp');

@@ -83,17 +83,10 @@ test('every control lies in its box with its caption, colours and font', async (
     }
 });
 
-// What a screen reader gets as each control's name: its own, or its label's, or its
-// caption.
+// What a screen reader gets as each control's name, as the core gives it. A label is
+// read as its text and the window is the document, so neither has a name of its own here.
 function expectedName(control) {
-    if (control.accessibleName !== '') {
-        return control.accessibleName;
-    }
-    const label = layout.controls.find((other) => other.labelFor === control.name);
-    if (label !== undefined) {
-        return label.caption;
-    }
-    return ['Button', 'RadioButton', 'CheckBox'].includes(control.kind) ? control.caption : null;
+    return control.screenReaderName === '' || ['Form', 'Label'].includes(control.kind) ? null : control.screenReaderName;
 }
 
 // The engine's accessible names of the controls, by name; an inert control has none.

@@ -128,7 +128,7 @@ function ringBox(control) {
 
 test('under forced colours the marks, the zoom bars, the focus and the plot show', { skip: lacks.forcedColors }, async () => {
     const actions = [['check', 'CheckBox2', '1'], ['compute'], ['show', 'plot']];
-    const [desktop] = coreShows(actions, ',');
+    const [core] = coreShows(actions, ',');
     await withSimulation(browser, { forcedColors: 'active' }, async (page) => {
         assert.equal(await page.evaluate(() => matchMedia('(forced-colors: active)').matches), true);
         await playAsUser(page, actions.slice(0, -1));
@@ -147,7 +147,7 @@ test('under forced colours the marks, the zoom bars, the focus and the plot show
             canvas.getContext('2d').putImageData(data, 0, 0);
             return window.lumidipTestHelpers.nonWhitePixels(canvas);
         }, { pixels: plotPixels, width: plot.width });
-        const { count, first } = comparePictures(desktop.pixels, shown.pixels);
+        const { count, first } = comparePictures(core.pixels, shown.pixels);
         assert.equal(count, 0, first.join('; '));
 
         // Each bar whole: its thumb stands out of the groove, its arrows out of their buttons.

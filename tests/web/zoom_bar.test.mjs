@@ -3,7 +3,7 @@
 
 // The zoom bars under the mouse beyond a click: the wheel, the middle button, an arrow
 // held down, and a press that an error box ends, each picture checked against the
-// desktop core.
+// core's.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { lacks, launch, withSimulation } from './support/browser.mjs';

@@ -11,9 +11,8 @@ import { coreShows, layoutTable } from './scenario_player.mjs';
 // without the player.
 const ofKind = (kind) => layoutTable().controls.filter((control) => control.kind === kind);
 export const planets = () => ofKind('RadioButton').map((control) => control.name);
-// Each bar's first and last position.
-const barRanges = () => Object.fromEntries(ofKind('ScrollBar')
-    .map((control) => [control.name, [control.range.minimum, control.range.maximum]]));
+// Each bar's range and steps.
+const barRanges = () => Object.fromEntries(ofKind('ScrollBar').map((control) => [control.name, control.range]));
 
 // Runs in the page: every text, choice and position a user can see, the plot's
 // description a screen reader hears (the element the canvas is described by) and
@@ -90,11 +89,16 @@ export async function dismissDialogs(page) {
     return messages;
 }
 
-// The keys that move a bar from one position to another, Home or End first when that
-// is shorter.
-export function zoomKeys(from, to, [first, last]) {
-    const steps = (start, target) => Array(Math.abs(target - start)).fill(target > start ? 'ArrowRight' : 'ArrowLeft');
-    const routes = [steps(from, to), ['Home', ...steps(first, to)], ['End', ...steps(last, to)]];
+// The keys that move a bar from one position to another by its single step, Home or End
+// first when that is shorter.
+export function zoomKeys(from, to, { minimum, maximum, singleStep }) {
+    const routes = [[[], from], [['Home'], minimum], [['End'], maximum]]
+        .filter(([, start]) => (to - start) % singleStep === 0)
+        .map(([first, start]) => [...first,
+            ...Array(Math.abs(to - start) / singleStep).fill(to > start ? 'ArrowRight' : 'ArrowLeft')]);
+    if (routes.length === 0) {
+        throw new Error(`no arrow keys move a bar from ${from} to ${to} by ${singleStep}`);
+    }
     return routes.reduce((best, route) => (route.length < best.length ? route : best));
 }
 
@@ -116,7 +120,7 @@ export async function playAsUser(page, actions) {
         } else if (verb === 'focus') {
             await page.focus(`#${args[0]}`);
         } else if (verb === 'key') {
-            await page.press(args[0]);
+            await page.press(['Up', 'Down', 'Left', 'Right'].includes(args[0]) ? `Arrow${args[0]}` : args[0]);
             await nextFrame(page);
             messages.push(...await dismissDialogs(page));
         } else if (verb === 'field') {
@@ -152,7 +156,7 @@ export async function playAsUser(page, actions) {
 // for each, for the long random comparison. The controls get the events a click, a
 // typed text or a key makes; the error boxes are closed by their OK button.
 async function playInPage({ actions, ranges }) {
-    const { readControls, readDialogs, nonWhitePixels } = window.lumidipTestHelpers;
+    const { readControls, readDialogs, nonWhitePixels, zoomKeys } = window.lumidipTestHelpers;
     const element = (id) => document.getElementById(id);
     const shows = [];
     let messages = [];
@@ -184,18 +188,8 @@ async function playInPage({ actions, ranges }) {
             const id = verb === 'yzoom' ? 'ScrollBar1' : 'ScrollBar2';
             const bar = element(id);
             bar.focus();
-            const [first, last] = ranges[id];
-            const target = Number(args[0]);
-            let at = readControls()[id];
-            if (Math.abs(target - first) + 1 < Math.abs(target - at)) {
-                press(bar, 'Home');
-                at = first;
-            } else if (Math.abs(last - target) + 1 < Math.abs(target - at)) {
-                press(bar, 'End');
-                at = last;
-            }
-            for (; at !== target; at += target > at ? 1 : -1) {
-                press(bar, target > at ? 'ArrowRight' : 'ArrowLeft');
+            for (const key of zoomKeys(readControls()[id], Number(args[0]), ranges[id])) {
+                press(bar, key);
             }
         } else if (verb === 'compute' || verb === 'clear') {
             element(verb === 'compute' ? 'Button1' : 'Button4').click();
@@ -214,7 +208,7 @@ async function playInPage({ actions, ranges }) {
 // test's own, which every engine's driver runs outside that policy.
 export async function installHelpers(page) {
     await page.evaluate(`(window.lumidipTestHelpers = { readControls: ${readControls}, readDialogs: ${readDialogs},
-        nonWhitePixels: ${nonWhitePixels} }, true)`);
+        nonWhitePixels: ${nonWhitePixels}, zoomKeys: ${zoomKeys} }, true)`);
 }
 
 export async function playInside(page, actions) {

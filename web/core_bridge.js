@@ -79,8 +79,14 @@ const CoreBridge = (() => {
 
     return {
         // Instantiates the module; LumidipCore is the loader emcc writes, with the
-        // WebAssembly inside it.
+        // WebAssembly inside it. The page carries the loader as a script of a type no
+        // browser runs, so that its code, mostly the WebAssembly as text, is not compiled
+        // before the first frame. Put in place again without the type, the same element
+        // runs at once, under the hash the policy already names.
         async load() {
+            const loader = document.getElementById('CoreLoader');
+            loader.removeAttribute('type');
+            document.body.append(loader);
             core = await LumidipCore();
         },
 

@@ -18,7 +18,10 @@ export class WebDriverSession {
         });
         const { value } = await response.json();
         if (!response.ok) {
-            throw new Error(`WebDriver ${method} ${path}: ${value?.error}: ${value?.message}`);
+            // The stack trace is the driver's only account of an "unknown error" with no message.
+            const trace = value?.stacktrace ? `\n${value.stacktrace}` : '';
+            throw new Error(`WebDriver ${method} ${path} ${body === undefined ? '' : JSON.stringify(body)}: ` +
+                `${value?.error}: ${value?.message}${trace}`);
         }
         return value;
     }

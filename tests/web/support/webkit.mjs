@@ -7,7 +7,7 @@
 // for the next page of the same language and clipboard setting.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, openSync, readFileSync, readdirSync, readlinkSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -32,45 +32,88 @@ export const lacks = {
 // WebDriver's numbers of the mouse buttons (see lacks.middleButton).
 const buttons = { left: 0, middle: 1 };
 
+// WebKitWebDriver binds the port it is given and cannot be handed a socket, so a port is
+// picked here and bound there later. Meanwhile any connection the machine opens may take it
+// as its local port, the kernel drawing those from its ephemeral range; and a driver that
+// finds its port taken exits, while another test's driver on that port would answer in its
+// place, and the two tests would work one browser and fail in ways that name no cause. So
+// the port comes from below the ephemeral range, and a driver counts as started only when
+// the listening socket is its own.
+const ephemeralLow = Number(readFileSync('/proc/sys/net/ipv4/ip_local_port_range', 'utf8').trim().split(/\s+/)[0]);
+const firstPort = Math.max(1024, ephemeralLow - 10000);
+
 async function freePort() {
-    const server = createServer();
-    server.listen(0, '127.0.0.1');
-    await once(server, 'listening');
-    const { port } = server.address();
-    server.close();
-    await once(server, 'close');
-    return port;
+    for (;;) {
+        const port = firstPort + Math.floor(Math.random() * (ephemeralLow - firstPort));
+        const server = createServer();
+        const bound = await new Promise((resolve) => {
+            server.once('error', () => resolve(false));
+            server.listen(port, '127.0.0.1', () => resolve(true));
+        });
+        if (bound) {
+            server.close();
+            await once(server, 'close');
+            return port;
+        }
+    }
+}
+
+function listensOn(pid, port) {
+    const hexPort = `:${port.toString(16).toUpperCase().padStart(4, '0')}`;
+    const listening = '0A';
+    const inodes = ['/proc/net/tcp', '/proc/net/tcp6']
+        .flatMap((table) => readFileSync(table, 'utf8').split('\n').slice(1))
+        .map((line) => line.trim().split(/\s+/))
+        .filter((fields) => fields.length > 9 && fields[1].endsWith(hexPort) && fields[3] === listening)
+        .map((fields) => `socket:[${fields[9]}]`);
+    const descriptors = readdirSync(`/proc/${pid}/fd`).map((fd) => {
+        try {
+            return readlinkSync(`/proc/${pid}/fd/${fd}`);
+        } catch {
+            return '';  // closed meanwhile
+        }
+    });
+    return inodes.some((inode) => descriptors.includes(inode));
 }
 
 async function startDriver(display, locale) {
-    const port = await freePort();
     const language = `${locale.replace('-', '_')}.UTF-8`;
     const env = { ...process.env, DISPLAY: display, LANG: language, LC_ALL: language };
     delete env.LANGUAGE;
-    const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: 'ignore' });
-    const kill = () => driver.kill();
-    process.once('exit', kill);
-    const base = `http://127.0.0.1:${port}`;
-    for (let waited = 0; ; waited += 50) {
-        try {
-            await WebDriverSession.command(base, 'GET', '/status');
-            break;
-        } catch (error) {
-            if (waited > 10000 || driver.exitCode !== null) {
-                throw new Error(`WebKitWebDriver did not answer on ${base}: ${error.message}`);
-            }
+    for (let attempt = 1; ; attempt += 1) {
+        const port = await freePort();
+        const log = process.env.LUMIDIP_WEBKIT_LOG ? openSync(`${process.env.LUMIDIP_WEBKIT_LOG}.${port}`, 'w') : 'pipe';
+        const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: ['ignore', log, log] });
+        let output = '';
+        driver.stdout?.on('data', (chunk) => { output += chunk; });
+        driver.stderr?.on('data', (chunk) => { output += chunk; });
+        const kill = () => driver.kill();
+        process.once('exit', kill);
+        const base = `http://127.0.0.1:${port}`;
+        let answered = false;
+        for (const end = Date.now() + 10000; driver.exitCode === null && !answered && Date.now() < end;) {
             await new Promise((resolve) => setTimeout(resolve, 50));
+            answered = await WebDriverSession.command(base, 'GET', '/status').then(() => true, () => false) &&
+                driver.exitCode === null && listensOn(driver.pid, port);
         }
+        if (answered) {
+            return {
+                base,
+                async stop() {
+                    process.removeListener('exit', kill);
+                    const exited = once(driver, 'exit');
+                    driver.kill();
+                    await exited;
+                },
+            };
+        }
+        process.removeListener('exit', kill);
+        driver.kill();
+        if (driver.exitCode === null || attempt === 5) {
+            throw new Error(`WebKitWebDriver did not start on ${base} (attempt ${attempt}): ${output.trim()}`);
+        }
+        console.error(`WebKitWebDriver could not listen on port ${port}, trying another: ${output.trim()}`);
     }
-    return {
-        base,
-        async stop() {
-            process.removeListener('exit', kill);
-            const exited = once(driver, 'exit');
-            driver.kill();
-            await exited;
-        },
-    };
 }
 
 // Records what the page throws, from the moment it is called on: WebDriver reports

@@ -56,11 +56,13 @@ def run_once(test, number, keep):
                               text=True, timeout=test['timeout'], stdin=subprocess.DEVNULL)
         failed, output = done.returncode != 0, done.stdout + done.stderr
     except subprocess.TimeoutExpired as timeout:
-        failed = True
-        output = f'timed out after {test["timeout"]} s\n{timeout.stdout or ""}{timeout.stderr or ""}'
+        # What the run printed until then comes as bytes, whatever text= says.
+        printed = [part.decode(errors='replace') if isinstance(part, bytes) else part or ''
+                   for part in (timeout.stdout, timeout.stderr)]
+        failed, output = True, f'timed out after {test["timeout"]} s\n{"".join(printed)}'
     seconds = time.monotonic() - started
     if failed:
-        (keep / f'{test["name"]}.{number}.log').write_text(output if isinstance(output, str) else output.decode())
+        (keep / f'{test["name"]}.{number}.log').write_text(output)
     return test['name'], failed, seconds
 
 

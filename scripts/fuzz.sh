@@ -18,15 +18,38 @@ cmake --preset fuzz
 cmake --build --preset fuzz --parallel "$(nproc)"
 
 build=build/fuzz
-mkdir -p "$build/artifacts"
+mkdir -p "$build/artifacts" "$build/logs"
 targets=(parse_number format wu_line command repeated_sum)
-for target in "${targets[@]}"; do
-    echo "== fuzz $target for $seconds s =="
+
+# Each target is one process on one core for its seconds: as many run side by side as
+# there are cores, so each still gets its whole time.
+fuzz() {
+    local target=$1
     mkdir -p "$build/corpus/$target"
     # -timeout turns a hang into a failure: no single input may take seconds.
     "$build/tests/fuzz/fuzz_$target" "$build/corpus/$target" "tests/fuzz/corpus/$target" \
         -max_total_time="$seconds" -timeout=5 -print_final_stats=1 \
-        -artifact_prefix="$build/artifacts/$target-"
+        -artifact_prefix="$build/artifacts/$target-" > "$build/logs/$target.log" 2>&1
+}
+at_once=$(nproc)
+failed=()
+for ((first = 0; first < ${#targets[@]}; first += at_once)); do
+    running=("${targets[@]:first:at_once}")
+    pids=()
+    for target in "${running[@]}"; do
+        echo "== fuzz $target for $seconds s =="
+        fuzz "$target" &
+        pids+=($!)
+    done
+    for i in "${!running[@]}"; do
+        if ! wait "${pids[$i]}"; then
+            failed+=("${running[$i]}")
+            cat "$build/logs/${running[$i]}.log"
+        fi
+    done
 done
-# Reached only when every target ran clean (set -e stops at the first failure).
-echo "fuzz: ${#targets[@]} passed, 0 failed"
+for target in "${targets[@]}"; do
+    grep -h '^stat::number_of_executed_units' "$build/logs/$target.log" | sed "s/^/$target: /"
+done
+echo "fuzz: $(( ${#targets[@]} - ${#failed[@]} )) passed, ${#failed[@]} failed"
+[ ${#failed[@]} -eq 0 ]

@@ -5,12 +5,21 @@
 # the core's tests in WebAssembly under node, then the optimised build and the build
 # under AddressSanitizer + UndefinedBehaviorSanitizer, then the core's tests on 32- and
 # 64-bit ARM under qemu-user and on x86-64 with a long double as wide as a double; then
-# each fuzz target briefly.
+# each fuzz target briefly. Each stage's time is printed at the end.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-bash scripts/install-deps.sh
+stages=()
+stage() {  # stage NAME COMMAND...: runs the command and keeps its time for the summary
+    local name=$1 started=$SECONDS
+    shift
+    echo "== $name =="
+    "$@"
+    stages+=("$(printf '%-24s %5d s' "$name" $((SECONDS - started)))")
+}
+
+stage install bash scripts/install-deps.sh
 jobs=$(nproc)
 
 # Run one after another, the dev tree's browser and screen-reader tests (each with its
@@ -20,13 +29,17 @@ browsers_at_once=$(( (jobs + 2) / 3 ))
 
 # The web tree comes first: the browser tests of the dev tree open build/web/lumidip.html.
 for preset in web dev asan armhf arm64 x86-64-ld64; do
-    echo "== $preset build =="
-    cmake --preset "$preset" -DBUILD_TESTING=ON
-    cmake --build --preset "$preset" --parallel "$jobs"
+    stage "$preset configure" cmake --preset "$preset" -DBUILD_TESTING=ON
+    stage "$preset build" cmake --build --preset "$preset" --parallel "$jobs"
     if [ "$preset" = dev ]; then
-        ctest --preset "$preset" --parallel "$browsers_at_once"
+        stage "$preset tests" ctest --preset "$preset" --parallel "$browsers_at_once"
     else
-        ctest --preset "$preset"
+        stage "$preset tests" ctest --preset "$preset"
     fi
 done
-bash scripts/fuzz.sh
+stage fuzz bash scripts/fuzz.sh
+
+echo "== time of each stage, $jobs cores =="
+printf '%s\n' "${stages[@]}"
+echo "all stages: $SECONDS s"
+echo "stages: ${#stages[@]} passed, 0 failed"

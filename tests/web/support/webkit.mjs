@@ -101,9 +101,12 @@ async function startDriver(display, locale) {
                 base,
                 async stop() {
                     process.removeListener('exit', kill);
-                    const exited = once(driver, 'exit');
-                    driver.kill();
-                    await exited;
+                    // A driver that has ended already sends no 'exit' to wait for.
+                    if (driver.exitCode === null && driver.signalCode === null) {
+                        const exited = once(driver, 'exit');
+                        driver.kill();
+                        await exited;
+                    }
                 },
             };
         }

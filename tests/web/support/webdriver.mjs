@@ -20,8 +20,8 @@ export class WebDriverSession {
         if (!response.ok) {
             // The stack trace is the driver's only account of an "unknown error" with no message.
             const trace = value?.stacktrace ? `\n${value.stacktrace}` : '';
-            throw new Error(`WebDriver ${method} ${path} ${body === undefined ? '' : JSON.stringify(body)}: ` +
-                `${value?.error}: ${value?.message}${trace}`);
+            const request = body === undefined ? '' : ` ${JSON.stringify(body).slice(0, 300)}`;
+            throw new Error(`WebDriver ${method} ${path}: ${value?.error}: ${value?.message}${trace}\n(request${request})`);
         }
         return value;
     }

@@ -34,12 +34,16 @@ std::vector<Row> RowsOf(ArrangementKind kind)
     case ArrangementKind::PlotAbove:
         return {{{plot}}, {{"Panel2", "Panel4"}, {"Panel3", "Panel5", "Panel7"}}};
     case ArrangementKind::OneColumn: {
+        // From the top in reading order.
         Column all;
         for (const Control& control : Controls()) {
             if (control.Parent == "Form1" && control.Role != Purpose::IntroPage) {
                 all.push_back(control.Name);
             }
         }
+        std::stable_sort(all.begin(), all.end(), [](std::string_view a, std::string_view b) {
+            return *ControlNamed(a).TabOrder < *ControlNamed(b).TabOrder;
+        });
         return {{all}};
     }
     case ArrangementKind::Table:
@@ -252,6 +256,7 @@ std::pair<std::vector<int>, std::vector<int>> Bounds()
     std::vector<int> widths{0, NarrowestViewport};
     std::vector<int> heights{0};
     for (const ArrangementKind kind : Preference) {
+        // Only one column's flows depend on the width, and they are added below.
         const ArrangementPlan plan = PlanFor(kind, PlotSurface::Width + 2 * Margin);
         if (kind != ArrangementKind::OneColumn) {
             widths.push_back(MinimumOf(plan.Width));

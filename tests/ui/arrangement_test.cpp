@@ -72,7 +72,8 @@ const PlacedPanel& PanelIn(const Arrangement& arrangement, std::string_view name
                          [name](const PlacedPanel& panel) { return panel.Name == name; });
 }
 
-// The screens, browser zoom Z showing a W × H viewport as W / Z × H / Z.
+// Screens that schools and students have, where browser zoom Z shows a W × H viewport
+// as W / Z × H / Z.
 TEST(ArrangementFor, ChoosesForTheScreensStudentsUse)
 {
     struct Case {
@@ -110,7 +111,7 @@ TEST(ArrangementFor, ChoosesForTheScreensStudentsUse)
         EXPECT_EQ(arrangement.Kind, c.Kind);
         EXPECT_NEAR(arrangement.PlotScale, c.PlotScale, 1e-9);
     }
-    // The example: the panels beside the plot need exactly 1,360 × 587.
+    // The panels beside the plot at its full size need exactly 1,360 × 587.
     EXPECT_EQ(ArrangementFor(1360, 587).Kind, ArrangementKind::PanelsBeside);
     EXPECT_EQ(ArrangementFor(1360, 587).Width, 1360);
     EXPECT_NE(ArrangementFor(1360, 586).Kind, ArrangementKind::PanelsBeside);
@@ -156,7 +157,7 @@ TEST(ArrangementFor, TheTablesWindowHasNoRoomToGainFromASmallerPlot)
     }
     const Rect window = ControlNamed("Form1").Bounds;
     EXPECT_EQ(right + Margin, window.Width);
-    EXPECT_GE(bottom + Margin, window.Height - 1);  // the table's gaps are 7 and 8 px
+    EXPECT_EQ(bottom + Margin, window.Height);
 }
 
 TEST(ArrangementFor, PanelsNeitherOverlapNorLeaveTheViewport)

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/error.h"
+#include "ui/arrangement_json.h"
 #include "ui/json.h"
 #include "ui/layout.h"
 
@@ -128,7 +129,8 @@ std::string LayoutJson()
 {
     std::string json = "{\"fontFamilies\":" + NameList(FontFamilies) + ",\n\"tabStops\":" + StopList() +
                        ",\n\"arrowsStopAtTheEnds\":" + Bool(ArrowsStopAtTheEnds) +
-                       ",\n\"texts\":" + PageTexts() + ",\n\"controls\":[";
+                       ",\n\"texts\":" + PageTexts() + ",\n\"arrangements\":" + ArrangementsJson() +
+                       ",\n\"controls\":[";
     const char* separator = "\n";
     for (const Control& control : Controls()) {
         json += separator + ControlJson(control);

@@ -22,7 +22,8 @@ namespace lumidip::layout {
 // hears; "range" is a scroll bar's only. Around them: {"fontFamilies":[…],
 // "tabStops":[["RadioButton2",…,"RadioButton1"],["Button2"],…] as TabStops(),
 // "arrowsStopAtTheEnds":true, "texts":{"faceFault":…,"noWebAssembly":…,"ended":…,
-// "restart":…} the page's own texts from the message table, "controls":[…]}.
+// "restart":…} the page's own texts from the message table, "arrangements":{…} where the
+// panels stand in each range of viewport sizes (ArrangementsJson()), "controls":[…]}.
 std::string LayoutJson();
 
 }  // namespace lumidip::layout

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "ui/arrangement.h"
+#include "ui/arrangement_json.h"
 #include "ui/json.h"
 
 namespace lumidip {
@@ -65,6 +68,48 @@ TEST(LayoutJson, WritesEachControlOnOneLine)
     EXPECT_NE(json.find(R"("faceFault":"Interner Fehler des Programms.",)"), std::string::npos);
     EXPECT_NE(json.find(R"("restart":"Neu starten"})"), std::string::npos);
     EXPECT_TRUE(json.ends_with("\"range\":null}\n]}\n"));
+    EXPECT_NE(json.find("\n\"arrangements\":" + layout::ArrangementsJson() + ",\n\"controls\":["), std::string::npos);
+}
+
+std::string Bound(std::optional<int> value)
+{
+    return value ? std::to_string(*value) : "null";
+}
+
+// The header's examples, and every range as Arrangements() states it, one a line in its
+// order: the page's media queries are written from these.
+TEST(ArrangementsJson, WritesEachRangeOnOneLine)
+{
+    const std::string json = layout::ArrangementsJson();
+    EXPECT_TRUE(json.starts_with(R"({"minimumPlotWidth":304,"plot":{"width":750,"height":500},"margin":8,)"
+                                 R"("flowSpacing":8,)" "\n"
+                                 R"("flows":[{"panel":"Panel3","lines":[[{"name":"Button2","minWidth":105,"minHeight":25},)"));
+    EXPECT_NE(json.find("\n"
+                        R"({"kind":"oneColumn","minWidth":0,"maxWidth":345,"minHeight":0,"maxHeight":null,)"
+                        R"("scrolls":true,"plot":{"widthLeft":16,"heightLeft":null},"width":[[16,1,0]],)"
+                        R"("height":[[1015,0,1]],"panels":[{"name":"Panel1","left":[[8,0,0]],"top":[[8,0,0]],)"
+                        R"("width":[[0,1,0]],"height":[[0,0,1]],"flows":false},)"),
+              std::string::npos);
+    // Panel3 flows in the narrowest column, as wide as the plot.
+    EXPECT_NE(json.find(R"({"name":"Panel3","left":[[8,0,0]],"top":[[281,0,1]],"width":[[0,1,0]],)"
+                        R"("height":[[155,0,0]],"flows":true})"),
+              std::string::npos);
+    std::size_t from = 0;
+    for (const layout::RangedArrangement& entry : layout::Arrangements()) {
+        const layout::ViewportRange& range = entry.Viewport;
+        const std::string bounds = "\"minWidth\":" + std::to_string(range.MinWidth) +
+                                   ",\"maxWidth\":" + Bound(range.MaxWidth) +
+                                   ",\"minHeight\":" + std::to_string(range.MinHeight) +
+                                   ",\"maxHeight\":" + Bound(range.MaxHeight) +
+                                   ",\"scrolls\":" + (entry.Plan.Scrolls ? "true" : "false") +
+                                   ",\"plot\":{\"widthLeft\":" + Bound(entry.Plan.Plot.WidthLeft) +
+                                   ",\"heightLeft\":" + Bound(entry.Plan.Plot.HeightLeft) + "}";
+        const std::size_t at = json.find(bounds, from);
+        ASSERT_NE(at, std::string::npos) << bounds;
+        EXPECT_EQ(json.rfind("\n{\"kind\":", at), json.rfind('\n', at)) << "one a line";
+        from = at;
+    }
+    EXPECT_TRUE(json.ends_with("}]}\n]}"));
 }
 
 }  // namespace

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+#include "ui/arrangement_json.h"
+
+#include <optional>
+#include <string_view>
+
+#include "render/plot_surface.h"
+#include "ui/arrangement.h"
+#include "ui/json.h"
+
+namespace lumidip::layout {
+namespace {
+
+std::string_view KindName(ArrangementKind kind)
+{
+    switch (kind) {
+    case ArrangementKind::Table:
+        return "table";
+    case ArrangementKind::PanelsBeside:
+        return "panelsBeside";
+    case ArrangementKind::PanelsBesideLow:
+        return "panelsBesideLow";
+    case ArrangementKind::PlotAbove:
+        return "plotAbove";
+    case ArrangementKind::OneColumn:
+        return "oneColumn";
+    }
+    return "";
+}
+
+std::string Number(std::optional<int> value)
+{
+    return value ? std::to_string(*value) : "null";
+}
+
+std::string LengthJson(const Length& length)
+{
+    std::string json = "[";
+    for (const Term& term : length) {
+        json += (json.size() > 1 ? ",[" : "[") + std::to_string(term.Pixels) + "," + std::to_string(term.PlotWidths) +
+                "," + std::to_string(term.PlotHeights) + "]";
+    }
+    return json + "]";
+}
+
+std::string PanelJson(const PanelPlan& panel)
+{
+    return "{\"name\":" + JsonQuoted(panel.Name) + ",\"left\":" + LengthJson(panel.Left) +
+           ",\"top\":" + LengthJson(panel.Top) + ",\"width\":" + LengthJson(panel.Width) +
+           ",\"height\":" + LengthJson(panel.Height) + ",\"flows\":" + (panel.Flows ? "true" : "false") + "}";
+}
+
+std::string EntryJson(const RangedArrangement& entry)
+{
+    const ViewportRange& range = entry.Viewport;
+    const ArrangementPlan& plan = entry.Plan;
+    std::string json = "{\"kind\":" + JsonQuoted(KindName(plan.Kind)) + ",\"minWidth\":" + Number(range.MinWidth) +
+                       ",\"maxWidth\":" + Number(range.MaxWidth) + ",\"minHeight\":" + Number(range.MinHeight) +
+                       ",\"maxHeight\":" + Number(range.MaxHeight) + ",\"scrolls\":" + (plan.Scrolls ? "true" : "false") +
+                       ",\"plot\":{\"widthLeft\":" + Number(plan.Plot.WidthLeft) +
+                       ",\"heightLeft\":" + Number(plan.Plot.HeightLeft) + "},\"width\":" + LengthJson(plan.Width) +
+                       ",\"height\":" + LengthJson(plan.Height) + ",\"panels\":[";
+    const char* separator = "";
+    for (const PanelPlan& panel : plan.Panels) {
+        json += separator + PanelJson(panel);
+        separator = ",";
+    }
+    return json + "]}";
+}
+
+std::string FlowJson(const PanelFlow& flow)
+{
+    std::string json = "{\"panel\":" + JsonQuoted(flow.Panel) + ",\"lines\":[";
+    const char* lineSeparator = "";
+    for (const auto& line : flow.Lines) {
+        json += lineSeparator;
+        json += "[";
+        const char* separator = "";
+        for (const std::string_view name : line) {
+            const Rect box = ControlNamed(name).Bounds;
+            json += separator + ("{\"name\":" + JsonQuoted(name)) + ",\"minWidth\":" + std::to_string(box.Width) +
+                    ",\"minHeight\":" + std::to_string(box.Height) + "}";
+            separator = ",";
+        }
+        json += "]";
+        lineSeparator = ",";
+    }
+    return json + "]}";
+}
+
+}  // namespace
+
+std::string ArrangementsJson()
+{
+    std::string json = "{\"minimumPlotWidth\":" + std::to_string(MinimumPlotWidth) +
+                       ",\"plot\":{\"width\":" + std::to_string(PlotSurface::Width) +
+                       ",\"height\":" + std::to_string(PlotSurface::Height) + "},\"margin\":" + std::to_string(Margin) +
+                       ",\"flowSpacing\":" + std::to_string(FlowSpacing) + ",\n\"flows\":[";
+    const char* separator = "";
+    for (const PanelFlow& flow : PanelFlows()) {
+        json += separator + FlowJson(flow);
+        separator = ",";
+    }
+    json += "],\n\"list\":[";
+    separator = "\n";
+    for (const RangedArrangement& entry : Arrangements()) {
+        json += separator + EntryJson(entry);
+        separator = ",\n";
+    }
+    return json + "\n]}";
+}
+
+}  // namespace lumidip::layout

@@ -31,8 +31,21 @@ export class WebDriverSession {
         return new WebDriverSession(base, created.sessionId, created.capabilities);
     }
 
-    send(method, path, body) {
-        return WebDriverSession.command(this.base, method, `/session/${this.id}${path}`, body);
+    // An "unknown error" without a message is what WebKitWebDriver answers when the
+    // browser's end of the session has gone (its web process or the browser ended): the
+    // error then says whether the session still answers at all.
+    async send(method, path, body) {
+        try {
+            return await WebDriverSession.command(this.base, method, `/session/${this.id}${path}`, body);
+        } catch (error) {
+            if (!/: unknown error: \n/.test(`${error.message}\n`)) {
+                throw error;
+            }
+            const probe = await WebDriverSession.command(this.base, 'GET', `/session/${this.id}/url`)
+                .then((url) => `the session still answers, at ${url}`, (failure) => `the session answers no more: ${failure.message}`);
+            error.message += `\n${probe}`;
+            throw error;
+        }
     }
 
     navigate(url) {

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/error.h"
 
@@ -39,7 +40,7 @@ protected:
     std::optional<std::string> PlotFailure(const TransitParameters& parameters, CurveKind kind)
     {
         try {
-            PlotCurve(surface, scales, parameters, kind);
+            PlotCurve(surface, scales, parameters, kind, drawn);
         } catch (const Error& error) {
             return error.what();
         }
@@ -48,11 +49,12 @@ protected:
 
     PlotSurface surface;
     ZoomScales scales;
+    std::vector<PlotPoint> drawn;
 };
 
 TEST_F(PlotCurveTest, DefaultPlanetAtInitialZoom)
 {
-    const double minimum = PlotCurve(surface, scales, DefaultPlanet, CurveKind::LimbDarkened);
+    const double minimum = PlotCurve(surface, scales, DefaultPlanet, CurveKind::LimbDarkened, drawn);
     EXPECT_NEAR(LimbDarkenedLoss(minimum), 0.37203, 5e-6);
     // The polyline starts at (1, 50) and its first point is (0.55, 50): column 0 stays
     // white; the out-of-transit line lies on row 50.
@@ -70,8 +72,8 @@ TEST_F(PlotCurveTest, DefaultPlanetAtInitialZoom)
 
 TEST_F(PlotCurveTest, UniformCurveIsGreyAndDrawnOverTheBlackOne)
 {
-    PlotCurve(surface, scales, DefaultPlanet, CurveKind::LimbDarkened);
-    PlotCurve(surface, scales, DefaultPlanet, CurveKind::Uniform);
+    PlotCurve(surface, scales, DefaultPlanet, CurveKind::LimbDarkened, drawn);
+    PlotCurve(surface, scales, DefaultPlanet, CurveKind::Uniform, drawn);
     // Uniform bottom at 50 + 60000 × 0.0031069 ≈ 236.4.
     EXPECT_EQ(Column(330), "236 237 273 274 ");
     const Rgb grey = surface.Pixel(330, 236);
@@ -85,7 +87,7 @@ TEST_F(PlotCurveTest, UniformCurveIsGreyAndDrawnOverTheBlackOne)
 TEST_F(PlotCurveTest, DeepYZoomCutsTheBottomOff)
 {
     scales.SetYZoom(300);  // the bottom would lie near y = 1166
-    PlotCurve(surface, scales, DefaultPlanet, CurveKind::LimbDarkened);
+    PlotCurve(surface, scales, DefaultPlanet, CurveKind::LimbDarkened, drawn);
     EXPECT_EQ(Column(330), "");
     // The flanks still cross the lowest row.
     bool flank = false;
@@ -98,7 +100,7 @@ TEST_F(PlotCurveTest, DeepYZoomCutsTheBottomOff)
 TEST_F(PlotCurveTest, WideXZoomPutsTheEgressOffTheSurface)
 {
     scales.SetXZoom(90);
-    PlotCurve(surface, scales, DefaultPlanet, CurveKind::LimbDarkened);
+    PlotCurve(surface, scales, DefaultPlanet, CurveKind::LimbDarkened, drawn);
     // Step 833 (x = 233, in transit) lands at X ≈ 750: the right edge shows the bottom,
     // not the undimmed line.
     EXPECT_EQ(surface.Pixel(749, 50), White);
@@ -109,7 +111,7 @@ TEST_F(PlotCurveTest, WideXZoomPutsTheEgressOffTheSurface)
 TEST_F(PlotCurveTest, CorotFactorTenthOfTheZoom)
 {
     scales.SetYFactor(0.1);
-    PlotCurve(surface, scales, {0.3695, 0.2774, 0.103863, 0.08}, CurveKind::LimbDarkened);
+    PlotCurve(surface, scales, {0.3695, 0.2774, 0.103863, 0.08}, CurveKind::LimbDarkened, drawn);
     // YScale 6000: bottom near 50 + 6000 × 0.012972 ≈ 127.8.
     EXPECT_EQ(Column(330), "127 128 ");
     EXPECT_GT(surface.Pixel(330, 127).Red, surface.Pixel(330, 128).Red);
@@ -117,13 +119,13 @@ TEST_F(PlotCurveTest, CorotFactorTenthOfTheZoom)
 
 TEST_F(PlotCurveTest, RunWithoutVisibleStepsDrawsNothing)
 {
-    PlotCurve(surface, scales, {0, 0, 1, 0}, CurveKind::LimbDarkened);
+    PlotCurve(surface, scales, {0, 0, 1, 0}, CurveKind::LimbDarkened, drawn);
     EXPECT_TRUE(surface.Empty());
 }
 
 TEST_F(PlotCurveTest, BlankPlanetIsAFlatLine)
 {
-    PlotCurve(surface, scales, {0, 0, 0, 0}, CurveKind::LimbDarkened);
+    PlotCurve(surface, scales, {0, 0, 0, 0}, CurveKind::LimbDarkened, drawn);
     for (int x : {1, 110, 330, 550, 659}) {
         EXPECT_EQ(Column(x), "50 ") << x;
     }
@@ -150,7 +152,7 @@ TEST_F(PlotCurveTest, NearlyZeroNormalisationSendsTheCurveFarAwayAndFinishes)
     // Y reaches about 5e7 and 1e12 and beyond: long segments, cut off by the surface.
     for (double u1 : {2.99999, 2.9999999999}) {
         surface.ClearPlot();
-        PlotCurve(surface, scales, {u1, 0, 0.05574, 0.19}, CurveKind::LimbDarkened);
+        PlotCurve(surface, scales, {u1, 0, 0.05574, 0.19}, CurveKind::LimbDarkened, drawn);
         EXPECT_EQ(Column(50), "50 ") << u1;
         EXPECT_EQ(Column(600), "50 ") << u1;
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -131,12 +132,47 @@ TEST_F(PlotCurveTest, BlankPlanetIsAFlatLine)
     }
 }
 
+TEST_F(PlotCurveTest, PolylineIsHandedBackAsDrawn)
+{
+    PlotCurve(surface, scales, DefaultPlanet, CurveKind::LimbDarkened, drawn);
+    // The start, then the 1200 steps but the 92 that ingress and egress hide.
+    ASSERT_EQ(drawn.size(), 1 + 1200 - 92);
+    EXPECT_EQ(drawn.front().X, 1.0);
+    EXPECT_EQ(drawn.front().Y, 50.0);
+    EXPECT_EQ(drawn[1].X, 0.55);
+    EXPECT_EQ(drawn[1].Y, 50.0);
+    EXPECT_EQ(drawn.back().X, 1200 * 0.55);
+    EXPECT_EQ(drawn.back().Y, 50.0);
+    // The picture's bottom at column 330 is the vertex of step 600.
+    const auto bottom = std::find_if(drawn.begin(), drawn.end(), [](const PlotPoint& p) { return p.X == 600 * 0.55; });
+    ASSERT_NE(bottom, drawn.end());
+    EXPECT_NEAR(bottom->Y, 273.22, 0.01);
+    // A second curve starts its own polyline.
+    PlotCurve(surface, scales, {0, 0, 1, 0}, CurveKind::Uniform, drawn);
+    EXPECT_TRUE(drawn.empty());
+}
+
 TEST_F(PlotCurveTest, ErrorKeepsTheEarlierSegments)
 {
-    // N = 0: the run fails at step 208, after 184 segments up to X = 101.2.
-    EXPECT_EQ(PlotFailure({3, 0, 0.05574, 0.19}, CurveKind::LimbDarkened), "Gleitkommadivision durch Null");
-    EXPECT_EQ(Column(100), "50 ");
-    EXPECT_EQ(Column(103), "");
+    // Each run fails at step 208, after 184 segments up to X = 101.2: N = 0 in the model;
+    // Y beyond the 64-bit range at the line's second end, after its first end was blended.
+    const struct {
+        TransitParameters Parameters;
+        const char* Failure;
+    } cases[] = {
+        {{3, 0, 0.05574, 0.19}, "Gleitkommadivision durch Null"},
+        {{3, -6e-17, 0.05574, 0.19}, "Ungültige Gleitkommaoperation"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Failure);
+        surface.ClearPlot();
+        EXPECT_EQ(PlotFailure(c.Parameters, CurveKind::LimbDarkened), c.Failure);
+        EXPECT_EQ(Column(100), "50 ");
+        EXPECT_EQ(Column(103), "");
+        ASSERT_EQ(drawn.size(), 1 + 184);
+        EXPECT_EQ(drawn.back().X, 184 * 0.55);
+        EXPECT_EQ(drawn.back().Y, 50.0);
+    }
 }
 
 TEST_F(PlotCurveTest, YBeyondTheDoubleRangeOverflows)
@@ -145,6 +181,7 @@ TEST_F(PlotCurveTest, YBeyondTheDoubleRangeOverflows)
     // does not.
     EXPECT_EQ(PlotFailure({3, -1e-306, 0.05574, 0.19}, CurveKind::LimbDarkened), "Gleitkommaüberlauf");
     EXPECT_EQ(Column(100), "50 ");
+    EXPECT_EQ(drawn.size(), 1 + 184);
 }
 
 TEST_F(PlotCurveTest, NearlyZeroNormalisationSendsTheCurveFarAwayAndFinishes)

@@ -38,7 +38,8 @@ inline constexpr int SoundFadeSamples = 256;
 // ends with its fade-out complete.
 //
 // The samples are the same bits on every CPU: the tones come from integer tables and a
-// 32-bit phase accumulator, and only the rows are computed in doubles, by +, −, × and /.
+// 32-bit phase accumulator, and only the rows are computed in doubles, by +, −, × and /,
+// each rounded on its own (the build allows no fused multiply-add).
 std::vector<std::int16_t> RenderCurveSound(const DrawnCurves& curves);
 
 }  // namespace lumidip

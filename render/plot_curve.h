@@ -31,7 +31,8 @@ Rgb CurveColour(CurveKind kind);
 // (1.0, 50.0), each segment drawn as its sample arrives: X = i × XScale,
 // Y = YScale − YScale × F + 50, and writes the polyline's vertices into `drawn`. Returns
 // what ComputeCurve returns. Throws "Gleitkommaüberlauf" for a Y beyond the double range,
-// after the earlier segments, which `drawn` then holds.
+// after the earlier segments; on that or any other error `drawn` holds the vertices of
+// the segments drawn whole.
 double PlotCurve(PlotSurface& surface, const ZoomScales& scales, const TransitParameters& parameters,
                  CurveKind kind, std::vector<PlotPoint>& drawn);
 

@@ -14,20 +14,25 @@ Rgb CurveColour(CurveKind kind)
 }
 
 double PlotCurve(PlotSurface& surface, const ZoomScales& scales, const TransitParameters& parameters,
-                 CurveKind kind)
+                 CurveKind kind, std::vector<PlotPoint>& drawn)
 {
     const Rgb colour = CurveColour(kind);
-    double previousX = 1.0;
-    double previousY = 50.0;
+    drawn.clear();
+    PlotPoint previous{1.0, 50.0};
     return ComputeCurve(parameters, kind, [&](const CurveSample& sample) {
         const double x = sample.Index * scales.XScale;
         const double y = StoreDouble([&](auto zero) {
             using T = decltype(zero);
             return T(scales.YScale) - T(scales.YScale) * T(sample.Flux) + T(50);
         });
-        DrawWuLine(surface, colour, previousX, previousY, x, y);
-        previousX = x;
-        previousY = y;
+        DrawWuLine(surface, colour, previous.X, previous.Y, x, y);
+        // Recorded once drawn: a line can fail at its second end, after its first.
+        if (drawn.empty()) {
+            drawn.reserve(CurveSteps + 1);
+            drawn.push_back(previous);
+        }
+        previous = {x, y};
+        drawn.push_back(previous);
     });
 }
 

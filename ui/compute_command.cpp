@@ -22,7 +22,8 @@ void ComputeAndDraw(PlotSurface& surface, const ZoomScales& scales, CommandField
             parameters.U2 = ParseNumber(fields.U2, separator);
             parameters.Ratio = ParseNumber(fields.Ratio, separator);
             parameters.Impact = ParseNumber(fields.Impact, separator);
-            const double minimum = PlotCurve(surface, scales, parameters, CurveKind::LimbDarkened);
+            const double minimum =
+                PlotCurve(surface, scales, parameters, CurveKind::LimbDarkened, drawn.Curves.LimbDarkened);
             fields.LimbDarkenedLoss = FormatReadout(LimbDarkenedLoss(minimum), separator);
             drawn.LimbDarkenedLoss = fields.LimbDarkenedLoss;
         }
@@ -32,7 +33,7 @@ void ComputeAndDraw(PlotSurface& surface, const ZoomScales& scales, CommandField
             TransitParameters parameters;
             parameters.Ratio = ParseNumber(fields.Ratio, separator);
             parameters.Impact = ParseNumber(fields.Impact, separator);
-            PlotCurve(surface, scales, parameters, CurveKind::Uniform);
+            PlotCurve(surface, scales, parameters, CurveKind::Uniform, drawn.Curves.Uniform);
             fields.UniformLoss = FormatReadout(UniformLoss(parameters.Ratio), separator);
             drawn.UniformLoss = fields.UniformLoss;
         }

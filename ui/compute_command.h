@@ -27,8 +27,9 @@ struct CommandFields {
 // and writes its readout. A failure propagates at once: the plot keeps what was drawn,
 // the failing branch's readout keeps its old text, and a later branch does not run, so
 // the caller writes the readouts back on every exit, the throwing one included. `drawn`
-// is set on every exit too: the curves finished, the one that failed, and whether the
-// plot holds a pixel. The old readouts in `fields` say nothing about this command.
+// is set on every exit too: the curves finished, the one that failed, whether the plot
+// holds a pixel, and each curve's polyline as far as it was drawn. The old readouts in
+// `fields` say nothing about this command.
 void ComputeAndDraw(PlotSurface& surface, const ZoomScales& scales, CommandFields& fields, char32_t separator,
                     PlotContents& drawn);
 

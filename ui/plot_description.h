@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/transit.h"
+#include "render/plot_curve.h"
 
 namespace lumidip {
 
@@ -19,6 +20,8 @@ struct PlotContents {
     std::optional<CurveKind> Broken;
     // True when not a pixel has been drawn since the plot was cleared.
     bool Empty = true;
+    // The polylines as drawn, a broken curve's part included: what the sound plays.
+    DrawnCurves Curves;
 };
 
 // The plot's description in German (UTF-8) at the zoom bars' positions, e.g.

@@ -34,10 +34,11 @@ void DrawCommand(benchmark::State& state, TransitParameters parameters, int yZoo
     scales.SetYZoom(yZoom);
     scales.SetXZoom(xZoom);
     PlotSurface surface;
+    DrawnCurves drawn;
     for (auto _ : state) {
         surface.ClearPlot();
-        benchmark::DoNotOptimize(PlotCurve(surface, scales, parameters, CurveKind::LimbDarkened));
-        benchmark::DoNotOptimize(PlotCurve(surface, scales, parameters, CurveKind::Uniform));
+        benchmark::DoNotOptimize(PlotCurve(surface, scales, parameters, CurveKind::LimbDarkened, drawn.LimbDarkened));
+        benchmark::DoNotOptimize(PlotCurve(surface, scales, parameters, CurveKind::Uniform, drawn.Uniform));
         benchmark::DoNotOptimize(surface.Bits());
     }
 }

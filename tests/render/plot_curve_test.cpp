@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/error.h"
 
@@ -39,7 +41,7 @@ protected:
     std::optional<std::string> PlotFailure(const TransitParameters& parameters, CurveKind kind)
     {
         try {
-            PlotCurve(surface, scales, parameters, kind);
+            PlotCurve(surface, scales, parameters, kind, drawn);
         } catch (const Error& error) {
             return error.what();
         }
@@ -48,11 +50,12 @@ protected:
 
     PlotSurface surface;
     ZoomScales scales;
+    std::vector<PlotPoint> drawn;
 };
 
 TEST_F(PlotCurveTest, DefaultPlanetAtInitialZoom)
 {
-    const double minimum = PlotCurve(surface, scales, DefaultPlanet, CurveKind::LimbDarkened);
+    const double minimum = PlotCurve(surface, scales, DefaultPlanet, CurveKind::LimbDarkened, drawn);
     EXPECT_NEAR(LimbDarkenedLoss(minimum), 0.37203, 5e-6);
     // The polyline starts at (1, 50) and its first point is (0.55, 50): column 0 stays
     // white; the out-of-transit line lies on row 50.
@@ -70,8 +73,8 @@ TEST_F(PlotCurveTest, DefaultPlanetAtInitialZoom)
 
 TEST_F(PlotCurveTest, UniformCurveIsGreyAndDrawnOverTheBlackOne)
 {
-    PlotCurve(surface, scales, DefaultPlanet, CurveKind::LimbDarkened);
-    PlotCurve(surface, scales, DefaultPlanet, CurveKind::Uniform);
+    PlotCurve(surface, scales, DefaultPlanet, CurveKind::LimbDarkened, drawn);
+    PlotCurve(surface, scales, DefaultPlanet, CurveKind::Uniform, drawn);
     // Uniform bottom at 50 + 60000 × 0.0031069 ≈ 236.4.
     EXPECT_EQ(Column(330), "236 237 273 274 ");
     const Rgb grey = surface.Pixel(330, 236);
@@ -85,7 +88,7 @@ TEST_F(PlotCurveTest, UniformCurveIsGreyAndDrawnOverTheBlackOne)
 TEST_F(PlotCurveTest, DeepYZoomCutsTheBottomOff)
 {
     scales.SetYZoom(300);  // the bottom would lie near y = 1166
-    PlotCurve(surface, scales, DefaultPlanet, CurveKind::LimbDarkened);
+    PlotCurve(surface, scales, DefaultPlanet, CurveKind::LimbDarkened, drawn);
     EXPECT_EQ(Column(330), "");
     // The flanks still cross the lowest row.
     bool flank = false;
@@ -98,7 +101,7 @@ TEST_F(PlotCurveTest, DeepYZoomCutsTheBottomOff)
 TEST_F(PlotCurveTest, WideXZoomPutsTheEgressOffTheSurface)
 {
     scales.SetXZoom(90);
-    PlotCurve(surface, scales, DefaultPlanet, CurveKind::LimbDarkened);
+    PlotCurve(surface, scales, DefaultPlanet, CurveKind::LimbDarkened, drawn);
     // Step 833 (x = 233, in transit) lands at X ≈ 750: the right edge shows the bottom,
     // not the undimmed line.
     EXPECT_EQ(surface.Pixel(749, 50), White);
@@ -109,7 +112,7 @@ TEST_F(PlotCurveTest, WideXZoomPutsTheEgressOffTheSurface)
 TEST_F(PlotCurveTest, CorotFactorTenthOfTheZoom)
 {
     scales.SetYFactor(0.1);
-    PlotCurve(surface, scales, {0.3695, 0.2774, 0.103863, 0.08}, CurveKind::LimbDarkened);
+    PlotCurve(surface, scales, {0.3695, 0.2774, 0.103863, 0.08}, CurveKind::LimbDarkened, drawn);
     // YScale 6000: bottom near 50 + 6000 × 0.012972 ≈ 127.8.
     EXPECT_EQ(Column(330), "127 128 ");
     EXPECT_GT(surface.Pixel(330, 127).Red, surface.Pixel(330, 128).Red);
@@ -117,24 +120,59 @@ TEST_F(PlotCurveTest, CorotFactorTenthOfTheZoom)
 
 TEST_F(PlotCurveTest, RunWithoutVisibleStepsDrawsNothing)
 {
-    PlotCurve(surface, scales, {0, 0, 1, 0}, CurveKind::LimbDarkened);
+    PlotCurve(surface, scales, {0, 0, 1, 0}, CurveKind::LimbDarkened, drawn);
     EXPECT_TRUE(surface.Empty());
 }
 
 TEST_F(PlotCurveTest, BlankPlanetIsAFlatLine)
 {
-    PlotCurve(surface, scales, {0, 0, 0, 0}, CurveKind::LimbDarkened);
+    PlotCurve(surface, scales, {0, 0, 0, 0}, CurveKind::LimbDarkened, drawn);
     for (int x : {1, 110, 330, 550, 659}) {
         EXPECT_EQ(Column(x), "50 ") << x;
     }
 }
 
+TEST_F(PlotCurveTest, PolylineIsHandedBackAsDrawn)
+{
+    PlotCurve(surface, scales, DefaultPlanet, CurveKind::LimbDarkened, drawn);
+    // The start, then the 1200 steps but the 92 that ingress and egress hide.
+    ASSERT_EQ(drawn.size(), 1 + 1200 - 92);
+    EXPECT_EQ(drawn.front().X, 1.0);
+    EXPECT_EQ(drawn.front().Y, 50.0);
+    EXPECT_EQ(drawn[1].X, 0.55);
+    EXPECT_EQ(drawn[1].Y, 50.0);
+    EXPECT_EQ(drawn.back().X, 1200 * 0.55);
+    EXPECT_EQ(drawn.back().Y, 50.0);
+    // The picture's bottom at column 330 is the vertex of step 600.
+    const auto bottom = std::find_if(drawn.begin(), drawn.end(), [](const PlotPoint& p) { return p.X == 600 * 0.55; });
+    ASSERT_NE(bottom, drawn.end());
+    EXPECT_NEAR(bottom->Y, 273.22, 0.01);
+    // A second curve starts its own polyline.
+    PlotCurve(surface, scales, {0, 0, 1, 0}, CurveKind::Uniform, drawn);
+    EXPECT_TRUE(drawn.empty());
+}
+
 TEST_F(PlotCurveTest, ErrorKeepsTheEarlierSegments)
 {
-    // N = 0: the run fails at step 208, after 184 segments up to X = 101.2.
-    EXPECT_EQ(PlotFailure({3, 0, 0.05574, 0.19}, CurveKind::LimbDarkened), "Gleitkommadivision durch Null");
-    EXPECT_EQ(Column(100), "50 ");
-    EXPECT_EQ(Column(103), "");
+    // Each run fails at step 208, after 184 segments up to X = 101.2: N = 0 in the model;
+    // Y beyond the 64-bit range at the line's second end, after its first end was blended.
+    const struct {
+        TransitParameters Parameters;
+        const char* Failure;
+    } cases[] = {
+        {{3, 0, 0.05574, 0.19}, "Gleitkommadivision durch Null"},
+        {{3, -6e-17, 0.05574, 0.19}, "Ungültige Gleitkommaoperation"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Failure);
+        surface.ClearPlot();
+        EXPECT_EQ(PlotFailure(c.Parameters, CurveKind::LimbDarkened), c.Failure);
+        EXPECT_EQ(Column(100), "50 ");
+        EXPECT_EQ(Column(103), "");
+        ASSERT_EQ(drawn.size(), 1 + 184);
+        EXPECT_EQ(drawn.back().X, 184 * 0.55);
+        EXPECT_EQ(drawn.back().Y, 50.0);
+    }
 }
 
 TEST_F(PlotCurveTest, YBeyondTheDoubleRangeOverflows)
@@ -143,6 +181,7 @@ TEST_F(PlotCurveTest, YBeyondTheDoubleRangeOverflows)
     // does not.
     EXPECT_EQ(PlotFailure({3, -1e-306, 0.05574, 0.19}, CurveKind::LimbDarkened), "Gleitkommaüberlauf");
     EXPECT_EQ(Column(100), "50 ");
+    EXPECT_EQ(drawn.size(), 1 + 184);
 }
 
 TEST_F(PlotCurveTest, NearlyZeroNormalisationSendsTheCurveFarAwayAndFinishes)
@@ -150,7 +189,7 @@ TEST_F(PlotCurveTest, NearlyZeroNormalisationSendsTheCurveFarAwayAndFinishes)
     // Y reaches about 5e7 and 1e12 and beyond: long segments, cut off by the surface.
     for (double u1 : {2.99999, 2.9999999999}) {
         surface.ClearPlot();
-        PlotCurve(surface, scales, {u1, 0, 0.05574, 0.19}, CurveKind::LimbDarkened);
+        PlotCurve(surface, scales, {u1, 0, 0.05574, 0.19}, CurveKind::LimbDarkened, drawn);
         EXPECT_EQ(Column(50), "50 ") << u1;
         EXPECT_EQ(Column(600), "50 ") << u1;
     }

@@ -18,12 +18,12 @@ constexpr auto Uniform = CurveKind::Uniform;
 PlotContents Drawn(std::optional<std::string> limbDarkenedLoss, std::optional<std::string> uniformLoss,
                    std::optional<CurveKind> broken = std::nullopt)
 {
-    return {std::move(limbDarkenedLoss), std::move(uniformLoss), broken, false};
+    return {std::move(limbDarkenedLoss), std::move(uniformLoss), broken, false, {}};
 }
 
 PlotContents Empty(std::optional<CurveKind> broken = std::nullopt, std::optional<std::string> limbDarkenedLoss = {})
 {
-    return {std::move(limbDarkenedLoss), std::nullopt, broken, true};
+    return {std::move(limbDarkenedLoss), std::nullopt, broken, true, {}};
 }
 
 struct Case {

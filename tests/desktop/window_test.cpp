@@ -76,8 +76,9 @@ QImage CorePicture(const lumidip::ZoomScales& scales, const TransitParameters& p
                    const std::vector<CurveKind>& kinds)
 {
     PlotSurface surface;
+    std::vector<lumidip::PlotPoint> drawn;
     for (CurveKind kind : kinds) {
-        lumidip::PlotCurve(surface, scales, parameters, kind);
+        lumidip::PlotCurve(surface, scales, parameters, kind, drawn);
     }
     return Copy(surface);
 }
@@ -746,8 +747,9 @@ private slots:
 
         PlotSurface expected;
         const TransitParameters parameters{3, 0, 0.05574, 0.19};
-        QVERIFY_THROWS_EXCEPTION(lumidip::Error,
-                                 lumidip::PlotCurve(expected, Scales(60, 55), parameters, CurveKind::LimbDarkened));
+        std::vector<lumidip::PlotPoint> drawn;
+        QVERIFY_THROWS_EXCEPTION(lumidip::Error, lumidip::PlotCurve(expected, Scales(60, 55), parameters,
+                                                                    CurveKind::LimbDarkened, drawn));
         QVERIFY(Copy(expected) != White());
         QCOMPARE(Picture(), Copy(expected));
     }

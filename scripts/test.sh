@@ -24,8 +24,10 @@ jobs=$(nproc)
 
 # Run one after another, the dev tree's browser and screen-reader tests (each with its
 # own browser and X server) would take most of CI's time: a third as many as there are
-# cores run side by side. The ARM presets set their own.
+# cores run side by side, and two at least, since each keeps a core busy only about two
+# thirds of its time. The ARM presets set their own.
 browsers_at_once=$(( (jobs + 2) / 3 ))
+[ "$browsers_at_once" -ge 2 ] || browsers_at_once=2
 
 # The web tree comes first: the browser tests of the dev tree open build/web/lumidip.html.
 for preset in web dev asan armhf arm64 x86-64-ld64; do

@@ -38,8 +38,8 @@ export async function launch() {
 // A page of the web edition with a fresh state of its own. The clipboard permissions
 // are the only ones the page asks for; initScript runs before the page's scripts.
 // inRunningBrowser opens it as a teacher opens the file in a browser that runs already, in
-// a new tab beside the others rather than in a fresh browser context (where the engine
-// has both, see lacks.freshContext); the pages then share their permissions and storage.
+// a new tab beside the others rather than in a fresh browser context; the pages then
+// share their permissions and storage.
 // url opens another copy of the page, such as the published folder's on a test's server.
 // forcedColors 'active' shows it as under a high-contrast theme (see lacks.forcedColors).
 // viewport is the page's size in CSS pixels.

@@ -23,7 +23,6 @@ export const lacks = {
     accessibilityTree: 'WebDriver hands out no accessibility tree',
     forcedColors: 'WebDriver cannot turn on forced colours (the media feature forced-colors)',
     webSocketViolationReport: 'WebKit blocks a WebSocket by the policy without a securitypolicyviolation event',
-    freshContext: 'a WebDriver session keeps one MiniBrowser: every page opens in that browser, running already',
     installabilityReport: 'only Chromium tells a driver why it would not install a page as an app',
     clipboardFramePolicy: 'WebKit lets a click in a frame write the clipboard whatever the frame allows',
     middleButton: 'WebKitWebDriver presses the middle button but never lets it go, and the page sees no input after',
@@ -142,18 +141,22 @@ export async function launch() {
     const sessions = new Map();
     const scratch = mkdtempSync(join(tmpdir(), 'lumidip-webkit-'));
 
-    // A driver holds one session at a time.
-    async function sessionFor(locale, clipboard, viewport) {
+    // A driver holds one session at a time. A page opens in a MiniBrowser of its own, as
+    // in the other engines' fresh contexts, unless it opens in the running browser: one
+    // MiniBrowser navigated from page to page now and then lost a click or a script's
+    // result right after the next page opened (see doc/testing.md).
+    async function sessionFor(locale, clipboard, viewport, inRunningBrowser) {
         const key = `${locale} ${clipboard}`;
         const kept = sessions.get(key);
         // "Ende" may have closed the window, and with it the session.
-        if (kept && (await kept.windowHandles().catch(() => [])).length > 0) {
+        if (inRunningBrowser && kept && (await kept.windowHandles().catch(() => [])).length > 0) {
             if (kept.viewport !== `${viewport.width}x${viewport.height}`) {
                 await fitWindow(kept, viewport);
             }
             return kept;
         }
         await kept?.delete().catch(() => {});
+        sessions.delete(key);
         if (!drivers.has(key)) {
             drivers.set(key, await startDriver(x.display, locale));
         }
@@ -182,8 +185,9 @@ export async function launch() {
     return {
         // Known once a session has started.
         version: async () => [...sessions.values()][0]?.capabilities.browserVersion,
-        async open(url, { locale, permissions, initScript, viewport }) {
-            const session = await sessionFor(locale, permissions.some((p) => p.startsWith('clipboard')), viewport);
+        async open(url, { locale, permissions, initScript, viewport, inRunningBrowser = false }) {
+            const clipboard = permissions.some((p) => p.startsWith('clipboard'));
+            const session = await sessionFor(locale, clipboard, viewport, inRunningBrowser);
             await session.navigate(initScript ? withInitScript(url, initScript) : url);
             await session.execute(`return (${recordErrors})();`);
             let closed = false;
@@ -234,7 +238,12 @@ export async function launch() {
                 screenshot: () => session.screenshot(),
                 isClosed: async () => closed || (await session.windowHandles().catch(() => [])).length === 0,
                 async close() {
-                    if (!closed && (await session.windowHandles().catch(() => [])).length > 0) {
+                    if (!closed && !inRunningBrowser) {
+                        await session.delete().catch(() => {});
+                        if (sessions.get(`${locale} ${clipboard}`) === session) {
+                            sessions.delete(`${locale} ${clipboard}`);
+                        }
+                    } else if (!closed && (await session.windowHandles().catch(() => [])).length > 0) {
                         await session.releaseActions();
                         await session.navigate('about:blank');
                     }

@@ -17,6 +17,7 @@ stage() {  # stage NAME COMMAND...: runs the command and keeps its time for the 
     echo "== $name =="
     "$@"
     stages+=("$(printf '%-24s %5d s' "$name" $((SECONDS - started)))")
+    echo "== $name: $((SECONDS - started)) s =="
 }
 
 stage install bash scripts/install-deps.sh

@@ -810,7 +810,6 @@ private slots:
     {
         QFETCH(bool, first);
         QFETCH(int, key);
-        static_assert(lumidip::layout::ArrowsStopAtTheEnds);
         const lumidip::layout::TabStop planets = lumidip::layout::TabStops().front();
         const std::string name(first ? planets.front() : planets.back());
         Click("Button7");

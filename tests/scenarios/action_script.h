@@ -20,7 +20,9 @@ namespace lumidip::scenarios {
 //   compute / clear            "Kurve berechnen und zeichnen" / "Löschen"
 //   focus Button1              put the focus on a Tab stop
 //   key Tab                    press a key on the control with the focus: Tab, Shift+Tab,
-//                              and Enter or Space on a button, Space on a check box
+//                              or a key of the key table (ui/keys.h) for its kind
+//   clipboard / clipboard refused
+//                              "Clipboard", and the face's clipboard refusing the picture
 //   show r17                   report what the window shows now, under a label
 struct Action {
     std::string Verb;

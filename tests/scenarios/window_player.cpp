@@ -61,6 +61,12 @@ void WindowPlayer::Play(const Action& action)
         Worked("Button1");
     } else if (action.Verb == "clear") {
         Worked("Button4");
+    } else if (action.Verb == "clipboard") {
+        Worked("Button6");
+        if (!action.Arguments.empty() && Argument(action, 0) == "refused") {
+            window_.ClipboardRefused();
+            Handled("Button6");
+        }
     } else if (action.Verb == "focus") {
         const std::vector<std::string_view> stops = TabStops();
         const auto stop = std::find(stops.begin(), stops.end(), Argument(action, 0));

@@ -8,7 +8,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { lacks, launch, openPage, withSimulation } from './support/browser.mjs';
-import { layoutTable } from './support/scenario_player.mjs';
+import { coreShows, layoutTable } from './support/scenario_player.mjs';
 import { controls, dialogs, dismissDialogs, focused, picture, ready } from './support/window.mjs';
 
 const layout = layoutTable();
@@ -114,12 +114,8 @@ test('every control has the accessible name of the table', { skip: lacks.accessi
     }
 });
 
-// The table's tab stops once the intro page has gone; Tab lands on a group's checked
-// radio button.
-const stops = layout.tabStops.map((stop) => stop.map((name) => byName[name]))
-    .map((stop) => (stop.length === 1 ? stop[0] : stop.find((control) => control.checked)))
-    .filter((control) => !onIntro(control))
-    .map((control) => control.name);
+// The stops Tab visits once the intro page has gone, as the core's player has them.
+const [{ tabStops: stops }] = coreShows([['show']], ',');
 
 test('Tab visits the table\'s tab chain in its order after the intro page', async () => {
     const page = await openPage(browser);

@@ -57,6 +57,11 @@ void WindowPlayer::Play(const Action& action)
         Moved("ScrollBar1", std::stoi(Argument(action, 0)));
     } else if (action.Verb == "xzoom") {
         Moved("ScrollBar2", std::stoi(Argument(action, 0)));
+    } else if (action.Verb == "wheel") {
+        const std::string_view bar = layout::ControlNamed(Argument(action, 0)).Name;
+        focus_ = bar;
+        window_.Wheel(bar, std::stod(Argument(action, 1)));
+        Handled(bar);
     } else if (action.Verb == "compute") {
         Worked("Button1");
     } else if (action.Verb == "clear") {

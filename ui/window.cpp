@@ -325,7 +325,7 @@ bool Window::Usable(std::string_view control) const
 
 bool Window::Hidden(std::string_view control) const
 {
-    return !introVisible_ && control != "Form1" && OnTheIntroPage(control);
+    return !introVisible_ && OnTheIntroPage(control);
 }
 
 std::string Window::PlotDescription() const

@@ -37,9 +37,9 @@ async function tabTo(page, id) {
 
 test('Tab and Shift+Tab visit every control in the core\'s order', async () => {
     // The planets are one stop, at the checked one.
-    const [{ tabStops: tabOrder }] = coreShows([['show']], ',');
+    const [{ tabStops: tabOrder, focus }] = coreShows([['show']], ',');
     await withKeyboard(async (page) => {
-        assert.equal(await focused(page), 'RadioButton2', '"zur Simulation" hands the focus to the checked planet');
+        assert.equal(await focused(page), focus, '"zur Simulation" hands the focus to the checked planet');
         const forward = [await focused(page)];
         for (let i = 1; i < tabOrder.length; ++i) {
             await page.press('Tab');

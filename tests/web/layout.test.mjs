@@ -190,7 +190,8 @@ test('nothing under the intro page can be reached or clicked after Info', async 
             await page.press('Tab');
         }
         await page.press('Enter');
-        assert.equal(await focused(page), 'RadioButton2');
+        assert.equal(await focused(page),
+            coreShows([['check', 'CheckBox2', '1'], ['compute'], ['info'], ['start'], ['show']], ',').at(-1).focus);
     });
 });
 
@@ -198,9 +199,10 @@ test('a field text that looks like markup shows verbatim in the error box', asyn
     await withSimulation(browser, {}, async (page) => {
         await page.fill('#Edit3', '<b>0,1</b>');
         await page.click('#Button1');
+        const { messages } = coreShows([['field', 'Edit3', '<b>0,1</b>'], ['compute'], ['show']], ',').at(-1);
         const [box] = await dialogs(page);
-        assert.equal(box?.message, "'<b>0,1</b>' ist kein gültiger Gleitkommawert.");
+        assert.deepEqual([box?.message], messages);
         assert.equal(await page.count('#ErrorBox b'), 0);
-        assert.deepEqual(await dismissDialogs(page), ["'<b>0,1</b>' ist kein gültiger Gleitkommawert."]);
+        assert.deepEqual(await dismissDialogs(page), messages);
     });
 });

@@ -12,15 +12,19 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "desktop/error_box.h"
+#include "desktop/key_names.h"
 #include "desktop/plot_image.h"
 #include "desktop/zoom_bar.h"
 #include "ui/handler_by_name.h"
+#include "ui/keys.h"
 #include "ui/layout.h"
 #include "ui/number_text.h"
+#include "ui/snapshot.h"
 
 namespace lumidip {
 namespace {
@@ -40,9 +44,6 @@ std::string Utf8(const QString& text)
 {
     return text.toStdString();
 }
-
-// Qt's radio buttons stop at either end under the arrow keys and cannot be made to wrap.
-static_assert(layout::ArrowsStopAtTheEnds);
 
 }  // namespace
 
@@ -74,27 +75,40 @@ bool TForm1::event(QEvent* event)
     return QWidget::event(event);
 }
 
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const auto* press = static_cast<QKeyEvent*>(event);
+    const std::string_view key = KeyName(*press);
+    const layout::Control& control = layout::ControlNamed(Utf8(watched->objectName()));
+    if (key.empty() || keys::ActionOf(control.Kind, key) == keys::KeyAction::None) {
+        return QWidget::eventFilter(watched, event);
+    }
+    Run([this, &control, key, press] { return window_.Key(control.Name, key, press->isAutoRepeat()); });
+    return true;
+}
+
 // Every control reaches its handler through the core's one table (ui/handler_by_name.h),
-// but for the two buttons whose answer the face carries out.
+// and every key of the key table through the core's Window::Key. Qt's own ways of working
+// a control stay: a click, a screen reader's press, a drag of a bar's thumb and a held
+// arrow of a bar, whose repeat keeps Qt's timing (the style's).
 void TForm1::ConnectHandlers()
 {
-    connect(&Widget<QAbstractButton>("Button6"), &QAbstractButton::clicked, this, &TForm1::Button6Click);
-    connect(&Widget<QAbstractButton>("Button2"), &QAbstractButton::clicked, this, &TForm1::Button2Click);
     for (const layout::Control& control : layout::Controls()) {
         const std::string_view name = control.Name;
         switch (control.Kind) {
         case layout::ControlKind::Button:
-            if (name != "Button6" && name != "Button2") {
-                connect(&Widget<QAbstractButton>(name), &QAbstractButton::clicked, this,
-                        [this, name] { Run([this, name] { Click(window_, name); }); });
-            }
+            connect(&Widget<QAbstractButton>(name), &QAbstractButton::clicked, this,
+                    [this, name] { Run([this, name] { return Click(window_, name); }); });
             break;
         case layout::ControlKind::RadioButton:
-            // toggled(true) comes once a button becomes checked, by mouse or keyboard, and
-            // never for a click on the button that is checked already.
+            // toggled(true) comes once a button becomes checked, by mouse or screen reader,
+            // and never for a click on the button that is checked already.
             connect(&Widget<QRadioButton>(name), &QRadioButton::toggled, this, [this, name](bool checked) {
                 if (checked) {
-                    Run([this, name] { Click(window_, name); });
+                    Run([this, name] { return Click(window_, name); });
                 }
             });
             break;
@@ -102,6 +116,8 @@ void TForm1::ConnectHandlers()
             // valueChanged, not sliderReleased: a dragged thumb redraws at every position.
             connect(&Widget<ZoomBar>(name), &ZoomBar::valueChanged, this,
                     [this, name](int position) { Run([this, name, position] { Change(window_, name, position); }); });
+            connect(&Widget<ZoomBar>(name), &ZoomBar::Wheeled, this,
+                    [this, name](double notches) { Run([this, name, notches] { window_.Wheel(name, notches); }); });
             break;
         case layout::ControlKind::Edit:
             connect(&Widget<QLineEdit>(name), &QLineEdit::textChanged, this,
@@ -114,6 +130,11 @@ void TForm1::ConnectHandlers()
         default:
             break;
         }
+        const bool keyed = std::any_of(keys::Bindings().begin(), keys::Bindings().end(),
+                                       [&control](const keys::KeyBinding& binding) { return binding.Kind == control.Kind; });
+        if (keyed) {
+            Widget<QWidget>(name).installEventFilter(this);
+        }
     }
 }
 
@@ -121,106 +142,93 @@ template <typename Handler>
 void TForm1::Run(Handler handler)
 {
     Guarded(this, [&] {
-        handler();
+        if constexpr (std::is_void_v<decltype(handler())>) {
+            handler();
+        } else {
+            CarryOut(handler());
+        }
         ShowState();
     });
 }
 
-// Written with the widgets' signals blocked: a text, a check or a position the core
-// wrote must not come back to it as the user's.
+void TForm1::CarryOut(Answer answer)
+{
+    // Qt reports no failure to take the clipboard, so there is none to tell the core.
+    switch (answer) {
+    case Answer::Close:
+        close();
+        break;
+    case Answer::PutPicture:
+        QGuiApplication::clipboard()->setImage(plot_->Picture());
+        break;
+    case Answer::EmptyClipboard:
+        QGuiApplication::clipboard()->clear();
+        break;
+    case Answer::None:
+        break;
+    }
+}
+
+// The core's snapshot, written with the widgets' signals blocked: a text, a check or a
+// position the core wrote must not come back to it as the user's.
 void TForm1::ShowState()
 {
-    // A panel that cannot be used is hidden as well as disabled, so that a screen reader
-    // hears nothing under the intro page, nor the page once it has gone. A panel comes up
-    // before the focus moves into it, and goes only after the focus has moved off it: Qt
-    // would hand the focus of a hidden widget to the next one.
+    const Snapshot snapshot = SnapshotOf(window_);
+    // Qt disables and hides a widget's children with it, so the window's own children
+    // carry what can be used and what is hidden. One that cannot be used is hidden as
+    // well, Qt's way of keeping a screen reader from what lies under the intro page, and
+    // from the page once it has gone. A panel comes up before the focus moves into it,
+    // and goes only after the focus has moved off it: Qt would hand the focus of a hidden
+    // widget to the next one.
     std::vector<QWidget*> going;
-    for (const layout::Control& control : layout::Controls()) {
-        switch (control.Kind) {
-        case layout::ControlKind::Edit:
-        case layout::ControlKind::ResultEdit: {
+    for (const ControlShown& control : snapshot.Controls) {
+        if (control.Text) {
             QLineEdit& field = Widget<QLineEdit>(control.Name);
-            const QString text = Text(window_.Text(control.Name));
+            const QString text = Text(*control.Text);
             if (field.text() != text) {
                 const QSignalBlocker quiet(field);
                 field.setText(text);
             }
-            break;
         }
-        case layout::ControlKind::RadioButton:
-        case layout::ControlKind::CheckBox: {
+        if (control.Checked) {
             auto& button = Widget<QAbstractButton>(control.Name);
             const QSignalBlocker quiet(button);
-            button.setChecked(window_.Checked(control.Name));
-            break;
+            button.setChecked(*control.Checked);
         }
-        case layout::ControlKind::ScrollBar: {
+        if (control.Position) {
             auto& bar = Widget<ZoomBar>(control.Name);
             const QSignalBlocker quiet(bar);
-            bar.setValue(window_.Position(control.Name));
-            break;
+            bar.setValue(*control.Position);
         }
-        case layout::ControlKind::Panel: {
-            QWidget& panel = Widget<QWidget>(control.Name);
-            const bool usable = window_.Usable(control.Name);
-            panel.setEnabled(usable);
-            if (usable) {
-                panel.show();
+        QWidget& widget = Widget<QWidget>(control.Name);
+        if (widget.parentWidget() == this) {
+            widget.setEnabled(control.Usable);
+            if (control.Usable && !control.Hidden) {
+                widget.show();
             } else {
-                going.push_back(&panel);
+                going.push_back(&widget);
             }
-            break;
-        }
-        default:
-            break;
         }
     }
-    if (!window_.FocusTarget().empty()) {
-        Widget<QWidget>(window_.FocusTarget()).setFocus(Qt::TabFocusReason);
+    if (!snapshot.Focus.empty()) {
+        Widget<QWidget>(snapshot.Focus).setFocus(Qt::TabFocusReason);
     }
     for (QWidget* panel : going) {
         panel->hide();
     }
-    DescribePlot();
-    if (!window_.ErrorBoxText().empty()) {
-        ShowErrorBox(this, window_.ErrorBoxText());
+    DescribePlot(snapshot.Description);
+    if (!snapshot.ErrorBox.empty()) {
+        ShowErrorBox(this, snapshot.ErrorBox);
     }
 }
 
-void TForm1::DescribePlot()
+void TForm1::DescribePlot(const std::string& description)
 {
     // Qt tells screen readers of the change, so a listener hears the new picture.
-    const QString description = Text(window_.PlotDescription());
-    if (plot_->accessibleDescription() != description) {
-        plot_->setAccessibleDescription(description);
+    const QString text = Text(description);
+    if (plot_->accessibleDescription() != text) {
+        plot_->setAccessibleDescription(text);
     }
-}
-
-void TForm1::Button6Click()
-{
-    Run([this] {
-        // Qt reports no failure to take the clipboard, so there is none to tell the core.
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        switch (window_.Button6Click()) {
-        case ClipboardAction::PutPicture:
-            clipboard->setImage(plot_->Picture());
-            break;
-        case ClipboardAction::Empty:
-            clipboard->clear();
-            break;
-        case ClipboardAction::None:
-            break;
-        }
-    });
-}
-
-void TForm1::Button2Click()
-{
-    Run([this] {
-        if (window_.Button2Click() == WindowAction::Close) {
-            close();
-        }
-    });
 }
 
 }  // namespace lumidip

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QWidget>
 
+#include <type_traits>
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -40,6 +42,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // The keys of the key table (ui/keys.h) on the controls, for the core.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
@@ -49,14 +53,12 @@ private:
     template <typename Control>
     Control& Widget(std::string_view name) const;
 
-    // Runs one of the core's handlers and shows what it left.
+    // Runs one of the core's handlers, carries out its answer and shows what it left.
     template <typename Handler>
     void Run(Handler handler);
+    void CarryOut(Answer answer);
     void ShowState();
-    void DescribePlot();
-
-    void Button6Click();
-    void Button2Click();
+    void DescribePlot(const std::string& description);
 
     Window window_;
     bool iconSet_ = false;

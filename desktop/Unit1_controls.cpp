@@ -24,7 +24,6 @@
 #include "desktop/grey_map.h"
 #include "desktop/intro_text.h"
 #include "desktop/plot_image.h"
-#include "desktop/radio_arrows.h"
 #include "desktop/zoom_bar.h"
 #include "ui/layout.h"
 
@@ -101,10 +100,7 @@ QWidget* CreateLabel(QWidget* parent, const layout::Control& control)
 
 QWidget* CreateButton(QWidget* parent, const layout::Control& control)
 {
-    auto* button = new QPushButton(Text(control.Caption), parent);
-    // Enter presses the focused button, as Space does; outside a dialog Qt would ignore it.
-    button->setAutoDefault(true);
-    return button;
+    return new QPushButton(Text(control.Caption), parent);
 }
 
 // A flat one-pixel border in the text's colour tells the results apart from the sunken
@@ -252,24 +248,17 @@ void TForm1::CreateControls()
 }
 
 // Qt makes the radio buttons of one stop a single stop by itself: Tab lands on the
-// checked one. The arrow keys move among them in the stop's order.
+// checked one. The arrow keys among them are the core's.
 void TForm1::SetTabOrder()
 {
     QWidget* previous = nullptr;
     for (const layout::TabStop& stop : layout::TabStops()) {
-        std::vector<QRadioButton*> radioButtons;
         for (const std::string_view name : stop) {
             QWidget* next = &Widget<QWidget>(name);
             if (previous != nullptr) {
                 setTabOrder(previous, next);
             }
             previous = next;
-            if (stop.size() > 1) {
-                radioButtons.push_back(&Widget<QRadioButton>(name));
-            }
-        }
-        if (!radioButtons.empty()) {
-            new RadioArrows(std::move(radioButtons));
         }
     }
 }

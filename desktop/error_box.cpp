@@ -3,12 +3,43 @@
 
 #include "desktop/error_box.h"
 
+#include <QAbstractButton>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QtGlobal>
 
+#include "desktop/key_names.h"
+#include "ui/keys.h"
 #include "ui/layout.h"
 
 namespace lumidip {
+namespace {
+
+// The key table's keys that close the box, on the box and on its button, which would
+// take Enter first.
+class BoxKeys : public QObject {
+public:
+    explicit BoxKeys(QMessageBox& box) : QObject(&box), box_(box)
+    {
+        box.installEventFilter(this);
+        box.button(QMessageBox::Ok)->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && keys::ClosesErrorBox(KeyName(*static_cast<QKeyEvent*>(event)))) {
+            box_.done(QMessageBox::Ok);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMessageBox& box_;
+};
+
+}  // namespace
 
 void ShowErrorBox(QWidget* parent, std::string_view text)
 {
@@ -18,6 +49,7 @@ void ShowErrorBox(QWidget* parent, std::string_view text)
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok, parent);
     // Qt would guess rich text from a message that holds markup.
     box.setTextFormat(Qt::PlainText);
+    new BoxKeys(box);
     box.exec();
 }
 

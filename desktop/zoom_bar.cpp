@@ -4,13 +4,21 @@
 #include "desktop/zoom_bar.h"
 
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 namespace lumidip {
 
 ZoomBar::ZoomBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setInvertedControls(false);
+}
+
+void ZoomBar::wheelEvent(QWheelEvent* event)
+{
+    // A notch is 120 eighths of a degree.
+    const QPoint turn = event->angleDelta();
+    emit Wheeled((turn.y() != 0 ? turn.y() : turn.x()) / 120.0);
+    event->accept();
 }
 
 void ZoomBar::EndPress()

@@ -7,8 +7,10 @@
 
 namespace lumidip {
 
-// A horizontal zoom bar. Unlike a stock horizontal QScrollBar it takes the keyboard focus
-// and Right raises its value, as Left lowers it.
+// A horizontal zoom bar. Unlike a stock horizontal QScrollBar it takes the keyboard focus;
+// its keys and its wheel are the core's (ui/keys.h), through the window. The mouse on its
+// arrows, its groove and its thumb stays Qt's, the repeat of a held arrow included: its
+// delay and interval are the style's (QStyle::SH_ScrollBar_…), the platform's convention.
 class ZoomBar : public QScrollBar {
     Q_OBJECT
 
@@ -19,6 +21,13 @@ public:
     // box takes the mouse, so the bar would never see the release and its arrow would
     // go on repeating behind the box.
     void EndPress();
+
+signals:
+    // The wheel turned over the bar by this many notches, forward positive.
+    void Wheeled(double notches);
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 }  // namespace lumidip

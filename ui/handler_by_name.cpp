@@ -11,30 +11,47 @@
 namespace lumidip {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, void (Window::*)()>, 10> Clicks{{
-    {"Button1", &Window::Button1Click},
-    {"Button4", &Window::Button4Click},
-    {"Button5", &Window::Button5Click},
-    {"Button7", &Window::Button7Click},
-    {"RadioButton1", &Window::RadioButton1Click},
-    {"RadioButton2", &Window::RadioButton2Click},
-    {"RadioButton3", &Window::RadioButton3Click},
-    {"RadioButton4", &Window::RadioButton4Click},
-    {"RadioButton5", &Window::RadioButton5Click},
-    {"RadioButton6", &Window::RadioButton6Click},
+using ClickHandler = Answer (*)(Window&);
+
+// A handler that asks nothing of the face.
+template <void (Window::*Handler)()>
+Answer Unanswered(Window& window)
+{
+    (window.*Handler)();
+    return Answer::None;
+}
+
+template <Answer (Window::*Handler)()>
+Answer Answered(Window& window)
+{
+    return (window.*Handler)();
+}
+
+constexpr std::array<std::pair<std::string_view, ClickHandler>, 12> Clicks{{
+    {"Button1", &Unanswered<&Window::Button1Click>},
+    {"Button2", &Answered<&Window::Button2Click>},
+    {"Button4", &Unanswered<&Window::Button4Click>},
+    {"Button5", &Unanswered<&Window::Button5Click>},
+    {"Button6", &Answered<&Window::Button6Click>},
+    {"Button7", &Unanswered<&Window::Button7Click>},
+    {"RadioButton1", &Unanswered<&Window::RadioButton1Click>},
+    {"RadioButton2", &Unanswered<&Window::RadioButton2Click>},
+    {"RadioButton3", &Unanswered<&Window::RadioButton3Click>},
+    {"RadioButton4", &Unanswered<&Window::RadioButton4Click>},
+    {"RadioButton5", &Unanswered<&Window::RadioButton5Click>},
+    {"RadioButton6", &Unanswered<&Window::RadioButton6Click>},
 }};
 
 }  // namespace
 
-void Click(Window& window, std::string_view control)
+Answer Click(Window& window, std::string_view control)
 {
     for (const auto& [name, handler] : Clicks) {
         if (name == control) {
-            (window.*handler)();
-            return;
+            return handler(window);
         }
     }
-    throw std::invalid_argument(std::string(control) + " has no click handler without an answer");
+    throw std::invalid_argument(std::string(control) + " has no click handler");
 }
 
 void Change(Window& window, std::string_view scrollBar, int position)

@@ -103,16 +103,12 @@ const Control& ControlFor(Purpose purpose);
 // The Tab key's stops in its order: the panels by their tab order, within each its
 // controls by theirs. The radio buttons of a panel are one stop, at the place of the
 // first of them in tab order: the stop holds them all in their order on screen, and Tab
-// lands on the checked one while the arrow keys move among them. The chain runs over the
+// lands on the checked one while the arrow keys move among them (ui/keys.h). The chain runs over the
 // intro page and the window under it alike; Tab visits those stops that can be used
 // (Window::Usable), so the intro page's "zur Simulation" alone while it shows, and all
 // the others once it has gone.
 using TabStop = std::vector<std::string_view>;
 std::vector<TabStop> TabStops();
-
-// Whether the arrow keys stop at the first and the last radio button of a stop, rather
-// than wrapping round to the other end.
-inline constexpr bool ArrowsStopAtTheEnds = true;
 
 // The control's own screen-reader name (see Control::AccessibleName), or empty.
 std::string AccessibleName(const Control& control);

@@ -3,11 +3,15 @@
 
 #include "ui/layout_json.h"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "model/error.h"
+#include "ui/answer.h"
 #include "ui/arrangement_json.h"
 #include "ui/json.h"
+#include "ui/keys.h"
 #include "ui/layout.h"
 
 namespace lumidip::layout {
@@ -123,12 +127,46 @@ std::string PageTexts()
            ",\"ended\":" + JsonQuoted(message::Ended) + ",\"restart\":" + JsonQuoted(message::Restart) + "}";
 }
 
+// By kind, each key's action, the kinds in the order the table first names them:
+// {"Button":{"Enter":"press",…},…}.
+std::string KeyTable()
+{
+    std::vector<ControlKind> kinds;
+    for (const keys::KeyBinding& binding : keys::Bindings()) {
+        if (std::find(kinds.begin(), kinds.end(), binding.Kind) == kinds.end()) {
+            kinds.push_back(binding.Kind);
+        }
+    }
+    std::string json;
+    for (const ControlKind kind : kinds) {
+        std::string bound;
+        for (const keys::KeyBinding& binding : keys::Bindings()) {
+            if (binding.Kind == kind) {
+                bound += (bound.empty() ? "" : ",") + JsonQuoted(binding.Key) + ":" +
+                         JsonQuoted(keys::ActionName(binding.Action));
+            }
+        }
+        json += (json.empty() ? "" : ",") + JsonQuoted(KindName(kind)) + ":{" + bound + "}";
+    }
+    return "{" + json + "}";
+}
+
+std::string AnswerList()
+{
+    std::string json = "[";
+    for (const Answer answer : Answers) {
+        json += (json.size() > 1 ? "," : "") + JsonQuoted(AnswerName(answer));
+    }
+    return json + "]";
+}
+
 }  // namespace
 
 std::string LayoutJson()
 {
     std::string json = "{\"fontFamilies\":" + NameList(FontFamilies) + ",\n\"tabStops\":" + StopList() +
-                       ",\n\"arrowsStopAtTheEnds\":" + Bool(ArrowsStopAtTheEnds) +
+                       ",\n\"keys\":" + KeyTable() + ",\n\"errorBoxKeys\":" + NameList(keys::ErrorBoxKeys) +
+                       ",\n\"answers\":" + AnswerList() +
                        ",\n\"texts\":" + PageTexts() + ",\n\"arrangements\":" + ArrangementsJson() +
                        ",\n\"controls\":[";
     const char* separator = "\n";

@@ -21,7 +21,9 @@ namespace lumidip::layout {
 // "plot" or ""); "accessibleName" is AccessibleName(control), what a screen reader
 // hears; "range" is a scroll bar's only. Around them: {"fontFamilies":[…],
 // "tabStops":[["RadioButton2",…,"RadioButton1"],["Button2"],…] as TabStops(),
-// "arrowsStopAtTheEnds":true, "texts":{"faceFault":…,"noWebAssembly":…,"ended":…,
+// "keys":{"Button":{"Enter":"press","Space":"press"},…,"ScrollBar":{…,"End":"toMaximum"}}
+// the key table by kind (ui/keys.h), "errorBoxKeys":["Enter","Escape"], "answers":["none",
+// "close",…] the names of the lumidip::Answer values by their numbers, "texts":{"faceFault":…,"noWebAssembly":…,"ended":…,
 // "restart":…} the page's own texts from the message table, "arrangements":{…} where the
 // panels stand in each range of viewport sizes (ArrangementsJson()), "controls":[…]}.
 std::string LayoutJson();

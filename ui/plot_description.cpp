@@ -5,22 +5,29 @@
 
 #include <string_view>
 
+#include "ui/layout.h"
+
 namespace lumidip {
 namespace {
 
-std::string_view CurveName(CurveKind kind)
+// By the caption of the check box that draws it, and its colour.
+std::string CurveName(CurveKind kind)
 {
-    return kind == CurveKind::LimbDarkened ? "Kurve mit Randverdunkelung (schwarz)" : "Kurve ohne Randverdunkelung (grau)";
+    const bool limbDarkened = kind == CurveKind::LimbDarkened;
+    return "Kurve " + std::string(layout::ControlNamed(limbDarkened ? "CheckBox1" : "CheckBox2").Caption) +
+           (limbDarkened ? " (schwarz)" : " (grau)");
 }
 
+// Under the results' heading.
 std::string Whole(CurveKind kind, std::string_view loss)
 {
-    return "die " + std::string(CurveName(kind)) + ", Helligkeitsverlust " + std::string(loss);
+    return "die " + CurveName(kind) + ", " + std::string(layout::ControlNamed("Label5").Caption) + " " +
+           std::string(loss);
 }
 
 std::string BrokenNote(CurveKind kind)
 {
-    return "Die " + std::string(CurveName(kind)) + " brach mit einem Fehler ab.";
+    return "Die " + CurveName(kind) + " brach mit einem Fehler ab.";
 }
 
 }  // namespace
@@ -45,7 +52,7 @@ std::string DescribePlot(const PlotContents& contents, int yZoom, int xZoom)
     // With no whole curve before it, the pixels drawn are the broken curve's own.
     const bool onlyTheBrokenStart = drawn.empty() && contents.Broken;
     if (onlyTheBrokenStart) {
-        add("der Anfang der " + std::string(CurveName(*contents.Broken)) + ", bis ein Fehler sie abbrach");
+        add("der Anfang der " + CurveName(*contents.Broken) + ", bis ein Fehler sie abbrach");
     }
     std::string description = "Gezeichnet bei y-Zoom " + std::to_string(yZoom) + " und x-Zoom " + std::to_string(xZoom) +
                               ": " + drawn + ".";

@@ -3,10 +3,13 @@
 
 #include "ui/window.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "model/error.h"
+#include "ui/handler_by_name.h"
+#include "ui/keys.h"
 #include "ui/layout.h"
 #include "ui/preset_texts.h"
 
@@ -198,11 +201,11 @@ void Window::Button5Click()
     });
 }
 
-ClipboardAction Window::Button6Click()
+Answer Window::Button6Click()
 {
-    ClipboardAction action = ClipboardAction::None;
-    Handle("Button6", [this, &action] { action = surface_.Empty() ? ClipboardAction::Empty : ClipboardAction::PutPicture; });
-    return action;
+    Answer answer = Answer::None;
+    Handle("Button6", [this, &answer] { answer = surface_.Empty() ? Answer::EmptyClipboard : Answer::PutPicture; });
+    return answer;
 }
 
 void Window::ClipboardRefused()
@@ -219,11 +222,67 @@ void Window::Button7Click()
     });
 }
 
-WindowAction Window::Button2Click()
+Answer Window::Button2Click()
 {
-    WindowAction action = WindowAction::Stay;
-    Handle("Button2", [&action] { action = WindowAction::Close; });
-    return action;
+    Answer answer = Answer::None;
+    Handle("Button2", [&answer] { answer = Answer::Close; });
+    return answer;
+}
+
+Answer Window::Key(std::string_view control, std::string_view key, bool repeated)
+{
+    const layout::Control& row = layout::ControlNamed(control);
+    const keys::KeyAction action = keys::ActionOf(row.Kind, key);
+    if (action == keys::KeyAction::None) {
+        Misnamed("key of the table on " + std::string(control), key);
+    }
+    // Like a handler, a key that then does nothing leaves no box and no focus to move.
+    errorBox_.clear();
+    focusTarget_ = {};
+    if ((repeated && !keys::RepeatsWhenHeld(action)) || !Usable(control)) {
+        return Answer::None;
+    }
+    switch (action) {
+    case keys::KeyAction::Press:
+        return Click(*this, control);
+    case keys::KeyAction::Toggle:
+        Tick(control, !Checked(control));
+        return Answer::None;
+    case keys::KeyAction::Previous:
+    case keys::KeyAction::Next:
+        if (const std::string_view target = keys::RadioButtonAfter(control, action); target != control) {
+            Click(*this, target);
+            focusTarget_ = target;
+        }
+        return Answer::None;
+    default:
+        if (const int position = keys::PositionAfter(row.Range, Position(control), action);
+            position != Position(control)) {
+            ZoomBarChange(row.Name, position);
+        }
+        return Answer::None;
+    }
+}
+
+void Window::Wheel(std::string_view scrollBar, double notches)
+{
+    const layout::Control& bar = layout::ControlNamed(scrollBar);
+    const int position = Position(scrollBar);
+    errorBox_.clear();
+    focusTarget_ = {};
+    if (bar.Name != wheelBar_) {
+        wheelBar_ = bar.Name;
+        wheelNotches_ = 0;
+    }
+    wheelNotches_ += notches;
+    const int steps = keys::WheelSteps(bar.Range, wheelNotches_);
+    if (steps == 0) {
+        return;
+    }
+    wheelNotches_ = 0;
+    if (const int moved = std::clamp(position + steps, bar.Range.Minimum, bar.Range.Maximum); moved != position) {
+        ZoomBarChange(bar.Name, moved);
+    }
 }
 
 const std::string& Window::Text(std::string_view edit) const
@@ -262,6 +321,11 @@ bool Window::Usable(std::string_view control) const
         return true;
     }
     return OnTheIntroPage(control) == introVisible_;
+}
+
+bool Window::Hidden(std::string_view control) const
+{
+    return !introVisible_ && OnTheIntroPage(control);
 }
 
 std::string Window::PlotDescription() const

@@ -9,21 +9,12 @@
 #include "model/presets.h"
 #include "render/plot_surface.h"
 #include "render/zoom_scales.h"
+#include "ui/answer.h"
 #include "ui/compute_command.h"
 #include "ui/plot_description.h"
 #include "ui/preset_texts.h"
 
 namespace lumidip {
-
-// What "Clipboard" asks of the face's clipboard.
-enum class ClipboardAction {
-    None,        // the button cannot be used now
-    PutPicture,  // the plot's picture, replacing what the clipboard holds
-    Empty,       // the plot area is empty: nothing goes on it
-};
-
-// What "Ende" asks of the face.
-enum class WindowAction { Stay, Close };
 
 // The window without its widgets: every state and every handler of the program's one
 // window, for both faces. A face moves what the user did into it (a typed text, a ticked
@@ -56,11 +47,21 @@ public:
     void RadioButton5Click();
     void RadioButton6Click();
     void Button5Click();
-    [[nodiscard]] ClipboardAction Button6Click();
+    // PutPicture or EmptyClipboard, None while the button cannot be used.
+    [[nodiscard]] Answer Button6Click();
     void Button7Click();
-    [[nodiscard]] WindowAction Button2Click();
+    // Close, None while the button cannot be used.
+    [[nodiscard]] Answer Button2Click();
     // The face's clipboard would not take the picture.
     void ClipboardRefused();
+
+    // A key the key table (ui/keys.h) names for the kind of the focused control, held
+    // down when `repeated`: it does what the table says, a press as the button's click,
+    // and answers as that click does. The radio button an arrow lands on takes the focus.
+    // A key the table has not for that kind throws std::invalid_argument.
+    Answer Key(std::string_view control, std::string_view key, bool repeated = false);
+    // The wheel turned by `notches` over a bar, forward positive (keys::WheelSteps).
+    void Wheel(std::string_view scrollBar, double notches);
 
     // What the face shows.
     const std::string& Text(std::string_view edit) const;
@@ -70,6 +71,9 @@ public:
     // Whether the user can reach and work the control now: while the intro page shows,
     // nothing under it, and nothing on it once it has gone.
     bool Usable(std::string_view control) const;
+    // Whether the control is not to be seen at all: the intro page and what is on it,
+    // once it has gone. What lies under the intro page is covered, not hidden.
+    bool Hidden(std::string_view control) const;
     // The control that takes the focus after the last handler, or empty.
     std::string_view FocusTarget() const { return focusTarget_; }
     // The last handler's error box, its message with the full stop, or empty.
@@ -98,6 +102,9 @@ private:
     bool introVisible_ = true;
     std::string_view focusTarget_;
     std::string errorBox_;
+    // The turn of the wheel too small for a step yet, and the bar it was over.
+    double wheelNotches_ = 0;
+    std::string_view wheelBar_;
 };
 
 }  // namespace lumidip

@@ -102,8 +102,12 @@ const o = options(process.argv.slice(2));
 const layout = JSON.parse(read(o.layout));
 const style = `${read(o.style)}\n/* Written from the layout table */\n${controlsStyle(layout)}`;
 // What the page's scripts take from the table besides the markup: its own texts from the
-// message table, and whether the arrow keys stop at the ends of the radio buttons.
-const pageTable = JSON.stringify({ texts: layout.texts, arrowsStopAtTheEnds: layout.arrowsStopAtTheEnds });
+// message table, the key table by the controls' kinds, each control's kind, and the names
+// of the core's answers by their numbers.
+const pageTable = JSON.stringify({ texts: layout.texts, keys: layout.keys, errorBoxKeys: layout.errorBoxKeys,
+    answers: layout.answers,
+    kinds: Object.fromEntries(layout.controls.filter((control) => control.kind in layout.keys)
+        .map((control) => [control.name, control.kind])) });
 const script = inlineScript(`"use strict";\nconst PageTable = ${pageTable};\n${o.script.map(read).join('\n')}`,
     'the page script');
 const core = inlineScript(read(o.core), 'the core loader');

@@ -19,9 +19,8 @@
 
 #include "render/plot_surface.h"
 #include "ui/handler_by_name.h"
-#include "ui/json.h"
-#include "ui/layout.h"
 #include "ui/number_text.h"
+#include "ui/snapshot.h"
 #include "ui/window.h"
 
 namespace {
@@ -85,45 +84,6 @@ const LumidipText* Out(std::string_view text)
     return &out;
 }
 
-// One call for all the page shows, not one for each control: a call into the module costs
-// more than the few bytes each answer takes.
-std::string ShownJson(const Window& form)
-{
-    using namespace lumidip::layout;
-    std::string texts;
-    std::string checked;
-    std::string positions;
-    std::string usable;
-    const auto add = [](std::string& json, std::string_view name, const std::string& value) {
-        json += (json.empty() ? "" : ",") + lumidip::JsonQuoted(name) + ":" + value;
-    };
-    for (const Control& control : Controls()) {
-        switch (control.Kind) {
-        case ControlKind::Edit:
-        case ControlKind::ResultEdit:
-            add(texts, control.Name, lumidip::JsonQuoted(form.Text(control.Name)));
-            break;
-        case ControlKind::CheckBox:
-        case ControlKind::RadioButton:
-            add(checked, control.Name, form.Checked(control.Name) ? "true" : "false");
-            break;
-        case ControlKind::ScrollBar:
-            add(positions, control.Name, std::to_string(form.Position(control.Name)));
-            break;
-        case ControlKind::Panel:
-            add(usable, control.Name, form.Usable(control.Name) ? "true" : "false");
-            break;
-        default:
-            break;
-        }
-    }
-    return "{\"texts\":{" + texts + "},\"checked\":{" + checked + "},\"positions\":{" + positions +
-           "},\"usable\":{" + usable + "},\"introVisible\":" + (form.IntroVisible() ? "true" : "false") +
-           ",\"focus\":" + lumidip::JsonQuoted(form.FocusTarget()) +
-           ",\"errorBox\":" + lumidip::JsonQuoted(form.ErrorBoxText()) +
-           ",\"description\":" + lumidip::JsonQuoted(form.PlotDescription()) + "}";
-}
-
 }  // namespace
 
 extern "C" {
@@ -156,7 +116,8 @@ EMSCRIPTEN_KEEPALIVE int lumidip_tick(const char* checkBox, std::uint32_t size, 
 
 EMSCRIPTEN_KEEPALIVE int lumidip_click(const char* control, std::uint32_t size)
 {
-    return Done([=] { lumidip::Click(Form(), std::string_view(control, size)); });
+    return Guarded([=] { return static_cast<int>(lumidip::Click(Form(), std::string_view(control, size))); },
+                   LUMIDIP_FAULT);
 }
 
 EMSCRIPTEN_KEEPALIVE int lumidip_change(const char* scrollBar, std::uint32_t size, int position)
@@ -164,14 +125,20 @@ EMSCRIPTEN_KEEPALIVE int lumidip_change(const char* scrollBar, std::uint32_t siz
     return Done([=] { lumidip::Change(Form(), std::string_view(scrollBar, size), position); });
 }
 
-EMSCRIPTEN_KEEPALIVE int lumidip_button6_click()
+EMSCRIPTEN_KEEPALIVE int lumidip_key(const char* control, std::uint32_t controlSize, const char* key,
+                                     std::uint32_t keySize, bool repeated)
 {
-    return Guarded([] { return static_cast<int>(Form().Button6Click()); }, LUMIDIP_FAULT);
+    return Guarded(
+        [=] {
+            return static_cast<int>(
+                Form().Key(std::string_view(control, controlSize), std::string_view(key, keySize), repeated));
+        },
+        LUMIDIP_FAULT);
 }
 
-EMSCRIPTEN_KEEPALIVE int lumidip_button2_click()
+EMSCRIPTEN_KEEPALIVE int lumidip_wheel(const char* scrollBar, std::uint32_t size, double notches)
 {
-    return Guarded([] { return static_cast<int>(Form().Button2Click()); }, LUMIDIP_FAULT);
+    return Done([=] { Form().Wheel(std::string_view(scrollBar, size), notches); });
 }
 
 EMSCRIPTEN_KEEPALIVE int lumidip_clipboard_refused()
@@ -183,7 +150,7 @@ EMSCRIPTEN_KEEPALIVE const LumidipText* lumidip_shown()
 {
     return Guarded(
         [] {
-            State().Shown = ShownJson(Form());
+            State().Shown = lumidip::SnapshotJson(lumidip::SnapshotOf(Form()));
             return Out(State().Shown);
         },
         static_cast<const LumidipText*>(nullptr));

@@ -11,7 +11,8 @@
 //
 // A call the window refuses as the face's fault (a misnamed control, a bar position out
 // of range, any call before lumidip_form_create) returns LUMIDIP_FAULT or nullptr and
-// changes nothing; lumidip_fault() then says why. The program's own errors are no fault:
+// changes nothing; lumidip_fault() then says why, and is empty after every call that
+// succeeded, which is how the page tells the two apart. The program's own errors are no fault:
 // they end up in the error box that lumidip_shown() tells, as the window decides.
 
 inline constexpr int LUMIDIP_FAULT = -1;
@@ -34,21 +35,17 @@ int lumidip_form_create(std::uint32_t separator);
 // The user's input and the handlers, 0 when done.
 int lumidip_type(const char* edit, std::uint32_t editSize, const char* text, std::uint32_t textSize);
 int lumidip_tick(const char* checkBox, std::uint32_t size, bool checked);
-// Button1, Button4, Button5, Button7 and the radio buttons (ui/handler_by_name.h).
-int lumidip_click(const char* control, std::uint32_t size);
 int lumidip_change(const char* scrollBar, std::uint32_t size, int position);
-// The lumidip::ClipboardAction, the lumidip::WindowAction.
-int lumidip_button6_click();
-int lumidip_button2_click();
+int lumidip_wheel(const char* scrollBar, std::uint32_t size, double notches);
 int lumidip_clipboard_refused();
+// A button's or a radio button's click (ui/handler_by_name.h), and a key of the key table
+// on a control (lumidip::Window::Key): the lumidip::Answer as its number, which the
+// layout table's JSON names ("answers").
+int lumidip_click(const char* control, std::uint32_t size);
+int lumidip_key(const char* control, std::uint32_t controlSize, const char* key, std::uint32_t keySize,
+                bool repeated);
 
-// What the page shows after a handler, as one JSON object: every field's text, every
-// check box's and radio button's check, every bar's position, whether each panel can be
-// used, the intro page's visibility, the control to focus (or ""), the error box's
-// message (or "") and the plot's description, e.g.
-//   {"texts":{"Edit1":"0,372 %",…},"checked":{"RadioButton2":true,…},
-//    "positions":{"ScrollBar1":60,…},"usable":{"Panel1":true,…},
-//    "introVisible":false,"focus":"","errorBox":"","description":"Gezeichnet bei …"}
+// What the page shows after a handler: the window's snapshot as JSON (ui/snapshot.h).
 const LumidipText* lumidip_shown();
 // Read by JavaScript as five 32-bit words: the whole picture, row-major, bytes red, green,
 // blue, alpha (nullptr while the plot area is empty, which shows white), and the

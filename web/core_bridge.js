@@ -17,11 +17,14 @@
 const CoreBridge = (() => {
     const encoder = new TextEncoder();
     const decoder = new TextDecoder();
-    const faultResult = -1;
     let core = null;
 
     function faultText() {
         return text(core._lumidip_fault());
+    }
+    // The core's fault text is empty after every call it did not refuse.
+    function refused() {
+        return core.HEAPU32[(core._lumidip_fault() >> 2) + 1] !== 0;
     }
     function fault() {
         return new Error(`the core refused the page's call: ${faultText()}`);
@@ -57,13 +60,11 @@ const CoreBridge = (() => {
             }
         }
         const result = core[name](...pairs, ...others);
-        if (result === faultResult) {
+        if (refused()) {
             throw fault();
         }
         return result;
     }
-
-    const clipboardActions = ['none', 'putPicture', 'empty'];
 
     // The ImageData over the picture in the core's memory, made again only when that
     // memory moves: a new one at every change would make the browser collect garbage
@@ -104,28 +105,27 @@ const CoreBridge = (() => {
             call('_lumidip_tick', [nameBytes(checkBox)], checked);
         },
 
-        // The handlers: a click on a button or a planet, a bar's new position, and the
-        // two buttons whose answer the page carries out.
+        // The handlers: a click on a button or a planet, and a key of the key table on a
+        // control, each with the core's answer by its name (the layout table's "answers":
+        // 'none', 'close', 'putPicture', …); a bar's new position, and the wheel over it.
         click(control) {
-            call('_lumidip_click', [nameBytes(control)]);
+            return PageTable.answers[call('_lumidip_click', [nameBytes(control)])];
+        },
+        key(control, key, repeated) {
+            return PageTable.answers[call('_lumidip_key', [nameBytes(control), nameBytes(key)], repeated)];
         },
         change(scrollBar, position) {
             call('_lumidip_change', [nameBytes(scrollBar)], position);
         },
-        // 'none', 'putPicture' or 'empty'.
-        button6Click() {
-            return clipboardActions[call('_lumidip_button6_click', [])];
-        },
-        // Whether the window closes.
-        button2Click() {
-            return call('_lumidip_button2_click', []) === 1;
+        wheel(scrollBar, notches) {
+            call('_lumidip_wheel', [nameBytes(scrollBar)], notches);
         },
         clipboardRefused() {
             call('_lumidip_clipboard_refused', []);
         },
 
-        // What the window shows, as web/bridge.h describes it: { texts, checked,
-        // positions, usable, introVisible, focus, errorBox, description }.
+        // What the window shows, its snapshot (ui/snapshot.h): { texts, checked,
+        // positions, usable, hidden, focus, errorBox, description }.
         shown() {
             const pointer = core._lumidip_shown();
             if (pointer === 0) {

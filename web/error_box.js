@@ -2,8 +2,8 @@
 // Copyright (C) 2026 Lumidip-Team
 
 // The error box: a modal dialog titled "Lumidip" with the error icon, the message as the
-// core wrote it (full stop included) and one OK button. OK, Enter and Esc close it, and
-// the focus goes back to where it was. The message is shown as text, never as markup.
+// core wrote it (full stop included) and one OK button. OK and the key table's keys
+// (Enter and Esc) close it, and the focus goes back to where it was. The message is shown as text, never as markup.
 
 const ErrorBox = (() => {
     const dialog = document.getElementById('ErrorBox');
@@ -26,12 +26,11 @@ const ErrorBox = (() => {
 
     ok.addEventListener('click', close);
     dialog.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter') {
+        if (PageTable.errorBoxKeys.includes(keyName(event))) {
             event.preventDefault();
             close();
         }
     });
-    // Esc cancels the dialog, which the browser then closes.
     dialog.addEventListener('close', () => {
         if (waiting.length > 0) {
             open(waiting.shift());

@@ -34,7 +34,8 @@
         choices = [...Form1.querySelectorAll('input[type="checkbox"], input[type="radio"]')];
         buttons = [...Form1.querySelectorAll('button')];
         bars = [...Form1.querySelectorAll('[role="scrollbar"]')]
-            .map((element) => new ZoomBar(element, (position) => run(() => CoreBridge.change(element.id, position))));
+            .map((element) => new ZoomBar(element, (position) => run(() => CoreBridge.change(element.id, position)),
+                (notches) => run(() => CoreBridge.wheel(element.id, notches))));
         // Kept in memory, not on the graphics card: putting the picture there costs WebKit
         // ten times as much, and a canvas this small is drawn on the screen quickly from memory.
         plot = plotCanvas.getContext('2d', { alpha: false, willReadFrequently: true });
@@ -91,8 +92,9 @@
         }
     }
 
-    // What the window shows after a handler. Only what differs is written, so that a
-    // field's caret and the page's layout stay as they are where nothing changed.
+    // What the window shows after a handler, the core's snapshot. Only what differs is
+    // written, so that a field's caret and the page's layout stay as they are where
+    // nothing changed.
     function show() {
         const shown = CoreBridge.shown();
         for (const [name, text] of Object.entries(shown.texts)) {
@@ -110,13 +112,16 @@
         for (const bar of bars) {
             bar.show(shown.positions[bar.element.id]);
         }
-        if (introPage.hidden === shown.introVisible) {
-            introPage.hidden = !shown.introVisible;
-        }
-        for (const [name, usable] of Object.entries(shown.usable)) {
-            const panel = byId(name);
-            if (panel.inert === usable) {
-                panel.inert = !usable;
+        // An element's children are inert and hidden with it, so the window's own
+        // children carry what can be used and what is hidden.
+        for (const panel of Form1.children) {
+            if (panel.id in shown.usable) {
+                if (panel.inert === shown.usable[panel.id]) {
+                    panel.inert = !shown.usable[panel.id];
+                }
+                if (panel.hidden !== shown.hidden[panel.id]) {
+                    panel.hidden = shown.hidden[panel.id];
+                }
             }
         }
         repaintPlot(shown.description);
@@ -148,12 +153,8 @@
 
     // The plot as a PNG. An empty plot area empties the clipboard as far as a page can:
     // an empty text takes the place of what was there, and nothing is pasted from it.
-    function Button6Click() {
-        let action = 'none';
-        run(() => { action = CoreBridge.button6Click(); });
-        if (action === 'none') {
-            return;
-        }
+    // Called within the user's click or key, which is what gives the page the right to write.
+    function toClipboard(answer) {
         const refused = () => run(() => CoreBridge.clipboardRefused());
         const clipboard = navigator.clipboard;
         if (clipboard === undefined || typeof clipboard.write !== 'function'
@@ -161,9 +162,8 @@
             refused();
             return;
         }
-        // Called within the click, which is what gives the page the right to write.
         let written;
-        if (action === 'empty') {
+        if (answer === 'emptyClipboard') {
             written = clipboard.writeText('');
         } else {
             const png = new Promise((resolve, reject) => {
@@ -176,31 +176,30 @@
 
     // A page may close only a window that a script opened. Where the browser keeps the tab,
     // the program ends all the same: the window goes, and a note says how to start again.
-    function Button2Click() {
-        let closes = false;
-        run(() => { closes = CoreBridge.button2Click(); });
-        if (closes) {
-            window.close();
-            Form1.hidden = true;
-            byId('Ended').hidden = false;
-            byId('Restart').focus();
-        }
+    function close() {
+        window.close();
+        Form1.hidden = true;
+        byId('Ended').hidden = false;
+        byId('Restart').focus();
     }
 
-    // The arrow keys move through a group's radio buttons in their order on screen; where
-    // the table has them stop at either end, as the desktop's do, the browser must not
-    // wrap around.
-    function keepRadioButtonsFromWrapping(event) {
-        if (event.target.type !== 'radio') {
-            return;
-        }
-        const group = [...document.getElementsByName(event.target.name)];
-        const at = group.indexOf(event.target);
-        const back = event.key === 'ArrowUp' || event.key === 'ArrowLeft';
-        const on = event.key === 'ArrowDown' || event.key === 'ArrowRight';
-        if ((back && at === 0) || (on && at === group.length - 1)) {
-            event.preventDefault();
-        }
+    // What the page does for each of the core's answers (ui/answer.h), whichever button
+    // or key gave it.
+    const carryOut = { none() {}, close, putPicture: toClipboard, emptyClipboard: toClipboard };
+
+    function answered(handler) {
+        let answer = 'none';
+        run(() => { answer = handler(); });
+        carryOut[answer](answer);
+    }
+
+    // The keys of the key table on a control of a kind it names go to the core, and not to
+    // the browser, which would also press a button on Space's release or move among the
+    // planets by itself; every other key stays the browser's.
+    function theCoresKey(event) {
+        const keys = PageTable.keys[PageTable.kinds[event.target.id]];
+        const key = keyName(event);
+        return keys !== undefined && Object.hasOwn(keys, key) ? key : '';
     }
 
     function wire() {
@@ -212,7 +211,8 @@
                 choice.addEventListener('change', () => guarded(() => CoreBridge.tick(choice.id, choice.checked)));
             } else {
                 // RadioButtonNClick: the change event comes only when a button becomes
-                // checked, by mouse or arrow keys, never for the one checked already.
+                // checked, by a click or a screen reader, never for the one checked already;
+                // the arrow keys are the core's.
                 choice.addEventListener('change', () => {
                     if (choice.checked) {
                         run(() => CoreBridge.click(choice.id));
@@ -220,12 +220,20 @@
                 });
             }
         }
-        if (PageTable.arrowsStopAtTheEnds) {
-            Form1.addEventListener('keydown', keepRadioButtonsFromWrapping);
-        }
-        const answered = { Button2: Button2Click, Button6: Button6Click };
+        Form1.addEventListener('keydown', (event) => {
+            const key = theCoresKey(event);
+            if (key !== '') {
+                event.preventDefault();
+                answered(() => CoreBridge.key(event.target.id, key, event.repeat));
+            }
+        });
+        Form1.addEventListener('keyup', (event) => {
+            if (theCoresKey(event) !== '') {
+                event.preventDefault();
+            }
+        });
         for (const button of buttons) {
-            button.addEventListener('click', answered[button.id] ?? (() => run(() => CoreBridge.click(button.id))));
+            button.addEventListener('click', () => answered(() => CoreBridge.click(button.id)));
         }
         byId('Restart').addEventListener('click', () => window.location.reload());
     }

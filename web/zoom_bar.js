@@ -4,12 +4,13 @@
 // A horizontal zoom bar as the desktop has it: an arrow button at each end, the groove,
 // and a thumb of fixed length (the bars have no page size). Its steps are the layout
 // table's (data-single-step, data-page-step): the arrows step by the single step and
-// clicks on the groove by the page step, each repeating while held; the thumb follows a
-// mouse, pen or finger, and a middle click puts it under the pointer; Left/Down and
-// Right/Up step down and up by the single step, PageDown and PageUp by the page step,
-// Home and End go to the ends, and the wheel scrolls three single steps a notch, at most
-// a page step, up raising the value. Every change of the position calls onChange once,
-// with the new position; show() puts the thumb where the window says without calling it.
+// clicks on the groove by the page step, each repeating while held, after the delay and
+// at the interval of the desktop's style (the platform's convention, which stays the
+// face's); the thumb follows a mouse, pen or finger, and a middle click puts it under the
+// pointer. Every change of the position by the pointer calls onChange once, with the new
+// position; the wheel's turn goes to onWheel in notches, up positive, and the keys to the
+// core's key table (web/form.js); show() puts the thumb where the window says without
+// calling either.
 
 class ZoomBar {
     // Where the thumb may lie, in the bar's own pixels: from the sub arrow's edge to the
@@ -19,7 +20,7 @@ class ZoomBar {
     static repeatDelay = 500;
     static repeatInterval = 50;
 
-    constructor(element, onChange) {
+    constructor(element, onChange, onWheel) {
         this.element = element;
         this.grooveEnd = element.offsetWidth - ZoomBar.grooveStart;
         this.thumb = element.querySelector('.thumb');
@@ -29,11 +30,10 @@ class ZoomBar {
         this.singleStep = Number(element.dataset.singleStep);
         this.pageStep = Number(element.dataset.pageStep);
         this.onChange = onChange;
+        this.onWheel = onWheel;
         this.press = null;
-        this.wheelNotches = 0;
         this.placeThumb();
 
-        element.addEventListener('keydown', (event) => this.keyDown(event));
         element.addEventListener('pointerdown', (event) => this.pointerDown(event));
         element.addEventListener('pointermove', (event) => this.pointerMove(event));
         element.addEventListener('pointerup', () => this.endPress());
@@ -109,26 +109,6 @@ class ZoomBar {
 
     placeThumb() {
         this.thumb.style.left = `${ZoomBar.grooveStart + this.thumbOffset()}px`;
-    }
-
-    keyDown(event) {
-        const steps = {
-            ArrowLeft: -this.singleStep, ArrowDown: -this.singleStep, PageDown: -this.pageStep,
-            ArrowRight: this.singleStep, ArrowUp: this.singleStep, PageUp: this.pageStep,
-        };
-        if (event.altKey || event.ctrlKey || event.metaKey) {
-            return;
-        }
-        if (event.key in steps) {
-            this.setValue(this.value + steps[event.key]);
-        } else if (event.key === 'Home') {
-            this.setValue(this.minimum);
-        } else if (event.key === 'End') {
-            this.setValue(this.maximum);
-        } else {
-            return;
-        }
-        event.preventDefault();
     }
 
     // The pointer's place in the bar's own pixels, whatever the page's scale.
@@ -207,18 +187,13 @@ class ZoomBar {
         }
     }
 
+    // A notch is 100 pixels, 3 lines or 1 page of the browser's wheel delta.
     wheel(event) {
         event.preventDefault();
         const perNotch = [100, 3, 1][event.deltaMode] ?? 100;
         const delta = event.deltaY !== 0 ? -event.deltaY : event.deltaX;
-        this.wheelNotches += delta / perNotch;
-        // A notch scrolls three single steps, bounded by the page step: with both steps
-        // 1, a third of a notch is enough for one step.
-        const steps = Math.sign(this.wheelNotches)
-            * Math.trunc(Math.min(Math.abs(this.wheelNotches) * 3 * this.singleStep, this.pageStep));
-        if (steps !== 0) {
-            this.wheelNotches = 0;
-            this.setValue(this.value + steps);
+        if (delta !== 0) {
+            this.onWheel(delta / perNotch);
         }
     }
 }

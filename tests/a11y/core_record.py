@@ -54,20 +54,14 @@ class Core:
         form = next(c for c in self.layout['controls'] if c['parent'] == '')
         return [c['name'] for c in self.children(form['name']) if c['name'] != self.intro_page()]
 
-    def tab_stops(self, checked_planet):
-        """The names Tab visits once the intro page has gone: the table's stops without the
-        intro page's, a radio group one stop at its checked button."""
-        intro = set(self.under(self.intro_page()))
-        return [self.name(checked_planet if len(stop) > 1 else stop[0])
-                for stop in self.layout['tabStops'] if stop[0] not in intro]
+    def tab_stops(self, shown):
+        """The names Tab visits at that moment, as the core's player has them."""
+        return [self.name(stop) for stop in shown['tabStops']]
 
     def intro_stops(self):
         """The names Tab visits on the intro page."""
         intro = set(self.under(self.intro_page()))
         return [self.name(stop[0]) for stop in self.layout['tabStops'] if stop[0] in intro]
-
-    def planets(self):
-        return [c['name'] for c in self.layout['controls'] if c['kind'] == 'RadioButton']
 
     def plot(self):
         return self.with_role('plot')

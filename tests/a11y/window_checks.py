@@ -53,7 +53,7 @@ def check_controls(reader, core, shown):
 def check_tab_order(reader, core, shown, closes):
     """Tab visits the stops in the table's order; where the face keeps the focus in the
     window, the chain closes at the first stop again."""
-    stops = core.tab_stops(shown['planet'])
+    stops = core.tab_stops(shown)
     reader.wait_focus(stops[0])
     chain = [reader.focused()]
     for _ in range(len(stops) - (0 if closes else 1)):
@@ -71,7 +71,7 @@ class Walk:
         self.core = core
         self.separator = separator
         self.actions = []
-        self.stops = core.tab_stops(self.shown()['planet'])
+        self.stops = core.tab_stops(self.shown())
 
     def shown(self):
         return self.core.shows(self.actions, self.separator)
@@ -82,7 +82,7 @@ class Walk:
         here = self.reader.focused()
         if here == name:
             return
-        stops = self.core.tab_stops(self.shown()['planet'])
+        stops = self.core.tab_stops(self.shown())
         backwards = here in stops and name in stops and stops.index(name) < stops.index(here)
         self.reader.tab_to(name, len(stops), backwards)
 
@@ -114,24 +114,22 @@ class Walk:
         wait_for('Space to tick the check box', lambda: box.clearCache() or has_state(box, pyatspi.STATE_CHECKED))
         self.actions.append(('check', 'CheckBox2', '1'))
         self.then(compute, ['space'], ('compute',))
-        for bar, verb in (('ScrollBar1', 'yzoom'), ('ScrollBar2', 'xzoom')):
-            at = self.shown()[bar]
-            self.then(bar, ['Right'], (verb, at + 1))
-            expect(self.reader.bar_value(self.core.name(bar)) == at + 1, f'{bar} after Right')
-            self.then(bar, ['Left'], (verb, at))
+        for bar in ('ScrollBar1', 'ScrollBar2'):
+            for arrow in ('Right', 'Left'):
+                shown = self.then(bar, [arrow], ('focus', bar), ('key', arrow))
+                expect(self.reader.bar_value(self.core.name(bar)) == shown[bar], f'{bar} after {arrow}')
         self.then('Button4', ['space'], ('clear',))
 
     def planets(self):
         """The arrows choose among the planets and load the choice."""
-        planets = self.core.planets()
         first = self.shown()['planet']
-        following = planets[planets.index(first) + 1]
         self.go_to(first)
-        self.then(first, ['Down'], ('planet', following))
+        following = self.then(first, ['Down'], ('focus', first), ('key', 'Down'))['planet']
+        expect(following != first, 'Down chooses another planet')
         self.reader.wait_focus(self.core.name(following))
         node = self.reader.find(self.core.name(following), ROLES['RadioButton'])
         expect(has_state(node, pyatspi.STATE_CHECKED), 'Down chooses the next planet')
-        self.then(following, ['Up'], ('planet', first))
+        self.then(following, ['Up'], ('key', 'Up'))
         self.reader.wait_focus(self.core.name(first))
 
     def error_box(self, dismiss):

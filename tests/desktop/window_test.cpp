@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -34,8 +35,7 @@
 #include <vector>
 
 #include "model/error.h"
-#include "model/transit.h"
-#include "render/plot_curve.h"
+#include "model/presets.h"
 #include "render/plot_surface.h"
 #include "render/zoom_scales.h"
 #include "desktop/Unit1.h"
@@ -45,16 +45,13 @@
 #include "tests/scenarios/scenarios.h"
 #include "tests/scenarios/shown.h"
 #include "tests/scenarios/window_player.h"
+#include "ui/keys.h"
 #include "ui/layout.h"
 #include "ui/window.h"
 
-using lumidip::CurveKind;
 using lumidip::PlotSurface;
-using lumidip::TransitParameters;
 
 namespace {
-
-const TransitParameters DefaultPlanet{0.4378, 0.1538, 0.05574, 0.19};
 
 lumidip::ZoomScales Scales(int yZoom, int xZoom, double yFactor = 1.0)
 {
@@ -69,18 +66,6 @@ QImage Copy(const PlotSurface& surface)
 {
     const auto* bits = reinterpret_cast<const uchar*>(surface.Bits());
     return QImage(bits, PlotSurface::Width, PlotSurface::Height, PlotSurface::Width * 4, QImage::Format_RGB32).copy();
-}
-
-// The picture the core draws for these curves, without a window.
-QImage CorePicture(const lumidip::ZoomScales& scales, const TransitParameters& parameters,
-                   const std::vector<CurveKind>& kinds)
-{
-    PlotSurface surface;
-    std::vector<lumidip::PlotPoint> drawn;
-    for (CurveKind kind : kinds) {
-        lumidip::PlotCurve(surface, scales, parameters, kind, drawn);
-    }
-    return Copy(surface);
 }
 
 QImage White()
@@ -219,6 +204,34 @@ private:
 
     void Click(const char* name) { QTest::mouseClick(&Get(name), Qt::LeftButton); }
 
+    // The core's window after these actions from start-up, played by the scenario player:
+    // what the widgets must show when a user has done the same.
+    static std::unique_ptr<lumidip::scenarios::WindowPlayer> Core(const std::vector<lumidip::scenarios::Action>& actions)
+    {
+        auto player = std::make_unique<lumidip::scenarios::WindowPlayer>(U',');
+        for (const lumidip::scenarios::Action& action : actions) {
+            player->Play(action);
+        }
+        return player;
+    }
+
+    static QString CoreText(const lumidip::scenarios::WindowPlayer& core, const char* edit)
+    {
+        return QString::fromStdString(core.Form().Text(edit));
+    }
+
+    static QString OnlyMessage(const lumidip::scenarios::WindowPlayer& core)
+    {
+        return core.Messages().size() == 1 ? QString::fromStdString(core.Messages().front()) : QStringLiteral("(none or several)");
+    }
+
+    static QString Caption(const lumidip::layout::Control& control)
+    {
+        return QString::fromUtf8(control.Caption.data(), qsizetype(control.Caption.size()));
+    }
+
+    static QColor Colour(lumidip::Rgb rgb) { return QColor(rgb.Red, rgb.Green, rgb.Blue); }
+
     void SetChecked(const char* name, bool checked)
     {
         if (Get<QCheckBox>(name).isChecked() != checked) {
@@ -273,8 +286,11 @@ private:
             Get(argument(0).c_str()).setFocus();
         } else if (verb == "key") {
             static const std::map<std::string, Qt::Key> Keys{
-                {"Tab", Qt::Key_Tab},   {"Shift+Tab", Qt::Key_Tab}, {"Enter", Qt::Key_Return}, {"Space", Qt::Key_Space},
-                {"Up", Qt::Key_Up},     {"Down", Qt::Key_Down},     {"Left", Qt::Key_Left},    {"Right", Qt::Key_Right}};
+                {"Tab", Qt::Key_Tab},         {"Shift+Tab", Qt::Key_Tab},       {"Enter", Qt::Key_Return},
+                {"Space", Qt::Key_Space},     {"Escape", Qt::Key_Escape},       {"Up", Qt::Key_Up},
+                {"Down", Qt::Key_Down},       {"Left", Qt::Key_Left},           {"Right", Qt::Key_Right},
+                {"PageUp", Qt::Key_PageUp},   {"PageDown", Qt::Key_PageDown},   {"Home", Qt::Key_Home},
+                {"End", Qt::Key_End}};
             const std::string& key = argument(0);
             QVERIFY2(Keys.contains(key), key.c_str());
             QTest::keyClick(QApplication::focusWidget(), Keys.at(key),
@@ -368,7 +384,7 @@ private slots:
         QVERIFY2(QLocale::system().decimalPoint() == QStringLiteral(","),
                  "the German locale is not in effect: run with LC_ALL=de_DE.UTF-8");
         // As the program's start-up does: the caption of the error boxes.
-        QApplication::setApplicationDisplayName(QStringLiteral("Lumidip"));
+        QApplication::setApplicationDisplayName(Caption(lumidip::layout::ControlNamed("Form1")));
         QApplication::setQuitOnLastWindowClosed(false);
     }
 
@@ -384,34 +400,41 @@ private slots:
 
     void startUpShowsTheIntroPageOverTheDefaultPlanet()
     {
-        QCOMPARE(form->windowTitle(), QStringLiteral("Lumidip"));
-        QVERIFY(form->width() >= 1001 && form->height() >= 709);
-        QVERIFY(Get("Panel8").isVisible());
-        for (const char* panel : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel7"}) {
-            QVERIFY2(OnTop("Panel8", Get(panel).geometry().center()), panel);
+        const lumidip::layout::Control& window = lumidip::layout::ControlNamed("Form1");
+        const std::string intro(lumidip::layout::ControlFor(lumidip::layout::Purpose::IntroPage).Name);
+        QCOMPARE(form->windowTitle(), Caption(window));
+        QVERIFY(form->width() >= window.Bounds.Width && form->height() >= window.Bounds.Height);
+        QVERIFY(Get(intro.c_str()).isVisible());
+        for (const lumidip::layout::Control& panel : lumidip::layout::Controls()) {
+            if (panel.Parent == window.Name && panel.Name != intro) {
+                const std::string name(panel.Name);
+                QVERIFY2(OnTop(intro.c_str(), Get(name.c_str()).geometry().center()), name.c_str());
+            }
         }
-        QCOMPARE(QApplication::focusWidget(), &Get("Button7"));
+        const auto atStart = Core({});
+        QCOMPARE(QApplication::focusWidget()->objectName().toStdString(), atStart->Focus());
         // The intro picture and the icon are compiled in.
-        const QPixmap intro = Get<QLabel>("Image2").pixmap();
-        QCOMPARE(intro.size(), QSize(735, 671));
-        QImage blank(intro.size(), QImage::Format_RGB32);
+        const lumidip::layout::Rect pictureBox = lumidip::layout::ControlFor(lumidip::layout::Purpose::IntroPicture).Bounds;
+        const QPixmap picture = Get<QLabel>("Image2").pixmap();
+        QCOMPARE(picture.size(), QSize(pictureBox.Width, pictureBox.Height));
+        QImage blank(picture.size(), QImage::Format_RGB32);
         blank.fill(Qt::white);
-        QVERIFY(Rgb32(intro.toImage()) != blank);
+        QVERIFY(Rgb32(picture.toImage()) != blank);
         // The icon follows the first frame.
         QTRY_VERIFY(!form->windowIcon().pixmap(32, 32).isNull());
 
         // Setting up the bars computed the scales but ran no handler: nothing is drawn.
-        QCOMPARE(form->Scales().YScale, 60000.0);
-        QCOMPARE(form->Scales().XScale, 0.55);
-        QCOMPARE(form->Scales().YFactor, 1.0);
+        QCOMPARE(form->Scales().YScale, atStart->Form().Scales().YScale);
+        QCOMPARE(form->Scales().XScale, atStart->Form().Scales().XScale);
+        QCOMPARE(form->Scales().YFactor, atStart->Form().Scales().YFactor);
         QCOMPARE(Picture(), White());
 
         Click("Button7");
-        QVERIFY(!Get("Panel8").isVisible());
+        QVERIFY(!Get(intro.c_str()).isVisible());
         QVERIFY(OnTop("Panel1", {400, 300}));
         QCOMPARE(Shown(), White());
         // The focus moves on as Tab would: to the checked planet, not the first one.
-        QCOMPARE(QApplication::focusWidget(), &Get("RadioButton2"));
+        QCOMPARE(QApplication::focusWidget()->objectName().toStdString(), Core({{"start", {}}})->Focus());
     }
 
     // Every control of the layout table at its place, in its parent, with its caption
@@ -420,11 +443,11 @@ private slots:
     {
         for (const lumidip::layout::Control& control : lumidip::layout::Controls()) {
             const QString name = QString::fromUtf8(control.Name.data(), qsizetype(control.Name.size()));
-            const QWidget& widget = control.Parent.empty() ? *form : Get(name.toLatin1().constData());
-            QCOMPARE(widget.objectName(), name);
             if (control.Parent.empty()) {
+                QCOMPARE(form->objectName(), name);
                 continue;
             }
+            const QWidget& widget = Get(name.toLatin1().constData());
             const QString parent = QString::fromUtf8(control.Parent.data(), qsizetype(control.Parent.size()));
             QCOMPARE(widget.parentWidget()->objectName(), parent);
             const lumidip::layout::Rect bounds = control.Bounds;
@@ -452,7 +475,7 @@ private slots:
         Click("Button1");
         const std::optional<Box> box = closer.Seen();
         QVERIFY(box);
-        QCOMPARE(box->Text, QStringLiteral("'<b>0,1</b>' ist kein gültiger Gleitkommawert."));
+        QCOMPARE(box->Text, OnlyMessage(*Core({{"start", {}}, {"field", {"Edit5", "<b>0,1</b>"}}, {"compute", {}}})));
         QCOMPARE(box->Format, Qt::PlainText);
     }
 
@@ -461,65 +484,55 @@ private slots:
     {
         QStringList panels;
         for (const QObject* child : form->children()) {
-            if (child->objectName().startsWith(QLatin1String("Panel"))) {
+            if (child->isWidgetType() && !child->objectName().isEmpty()) {
                 panels << child->objectName();
             }
         }
-        QCOMPARE(panels, (QStringList{"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel7", "Panel8"}));
+        QStringList table;
+        for (const lumidip::layout::Control& control : lumidip::layout::Controls()) {
+            if (control.Parent == "Form1") {
+                table << QString::fromUtf8(control.Name.data(), qsizetype(control.Name.size()));
+            }
+        }
+        QCOMPARE(panels, table);
     }
 
-    void coloursAndFonts_data()
-    {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QPalette::ColorRole>("role");
-        QTest::addColumn<QColor>("colour");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<int>("pixels");
-        const QColor panel(91, 91, 91);
-        const QColor white(Qt::white);
-        const QColor black(Qt::black);
-        const auto row = [](const char* tag, const char* control, QPalette::ColorRole role, QColor colour, bool bold,
-                            int pixels) {
-            QTest::newRow(tag) << QString::fromLatin1(control) << role << colour << bold << pixels;
-        };
-        row("window background", "", QPalette::Window, QColor(60, 60, 60), true, 13);
-        row("plot panel white", "Panel1", QPalette::Window, white, true, 13);
-        row("planet panel", "Panel2", QPalette::Window, panel, true, 13);
-        row("intro page", "Panel8", QPalette::Window, panel, true, 13);
-        row("planet inherits white bold", "RadioButton6", QPalette::WindowText, white, true, 13);
-        row("planet heading inherits white bold", "Label6", QPalette::WindowText, white, true, 13);
-        row("white bold label", "Label9", QPalette::WindowText, white, true, 13);
-        row("white regular label", "Label5", QPalette::WindowText, white, false, 13);
-        row("white regular check box", "CheckBox2", QPalette::WindowText, white, false, 13);
-        row("credit 11 px regular", "Label14", QPalette::WindowText, white, false, 11);
-        row("button black bold", "Button1", QPalette::ButtonText, black, true, 13);
-        row("field black bold", "Edit3", QPalette::Text, black, true, 13);
-        row("field white", "Edit3", QPalette::Base, white, true, 13);
-        row("rule white", "Shape1", QPalette::Window, white, true, 13);
-    }
-
+    // Every control's text colour, background and font as the table gives them; a check
+    // box's and a radio button's indicator keeps the application's text colour.
     void coloursAndFonts()
     {
-        QFETCH(QString, control);
-        QFETCH(QPalette::ColorRole, role);
-        QFETCH(QColor, colour);
-        QFETCH(bool, bold);
-        QFETCH(int, pixels);
-        const QWidget& widget = control.isEmpty() ? *form : Get(control.toLatin1().constData());
-        QCOMPARE(widget.palette().color(role), colour);
-        QCOMPARE(widget.font().bold(), bold);
-        QCOMPARE(widget.font().pixelSize(), pixels);
-        // Not DejaVu Sans, whose wider texts would not fit the designer's sizes.
-        const QString family = QFontInfo(widget.font()).family();
-        QVERIFY2(family == QLatin1String("MS Sans Serif") || family == QLatin1String("Liberation Sans"),
-                 qPrintable(family));
+        using lumidip::layout::ControlKind;
+        for (const lumidip::layout::Control& control : lumidip::layout::Controls()) {
+            const std::string name(control.Name);
+            const QWidget& widget = control.Parent.empty() ? *form : Get(name.c_str());
+            const bool field = control.Kind == ControlKind::Edit || control.Kind == ControlKind::ResultEdit;
+            const QPalette::ColorRole text = control.Kind == ControlKind::Button ? QPalette::ButtonText
+                                             : field                          ? QPalette::Text
+                                                                              : QPalette::WindowText;
+            QVERIFY2(widget.palette().color(text) == Colour(control.TextColour), name.c_str());
+            if (control.Background) {
+                QVERIFY2(widget.palette().color(field ? QPalette::Base : QPalette::Window) == Colour(*control.Background),
+                         name.c_str());
+            }
+            QVERIFY2(widget.font().bold() == control.Font.Bold, name.c_str());
+            QVERIFY2(widget.font().pixelSize() == control.Font.Pixels, name.c_str());
+            // Not DejaVu Sans, whose wider texts would not fit the designer's sizes.
+            const QString family = QFontInfo(widget.font()).family();
+            QVERIFY2(std::any_of(lumidip::layout::FontFamilies.begin(), lumidip::layout::FontFamilies.end(),
+                                 [&family](std::string_view allowed) { return family.toStdString() == allowed; }),
+                     qPrintable(family));
+        }
     }
 
     void resultFieldsPaintTheTablesBackground_data()
     {
         QTest::addColumn<QString>("field");
-        QTest::newRow("Edit1") << QStringLiteral("Edit1");
-        QTest::newRow("Edit2") << QStringLiteral("Edit2");
+        for (const lumidip::layout::Control& control : lumidip::layout::Controls()) {
+            if (control.Kind == lumidip::layout::ControlKind::ResultEdit) {
+                const std::string name(control.Name);
+                QTest::newRow(name.c_str()) << QString::fromStdString(name);
+            }
+        }
     }
 
     // Read from what is painted, where a style sheet would paint over the palette: the flat
@@ -545,25 +558,35 @@ private slots:
         }
     }
 
-    void panelsHaveARaisedBevelExceptThePlotPanel()
+    void panelsHaveTheTablesBevels()
     {
-        QCOMPARE(Get<QFrame>("Panel1").frameShape(), QFrame::NoFrame);
-        for (const char* panel : {"Panel2", "Panel3", "Panel4", "Panel5", "Panel7", "Panel8"}) {
-            const QFrame& frame = Get<QFrame>(panel);
-            QVERIFY2(frame.frameShape() == QFrame::Panel && frame.frameShadow() == QFrame::Raised, panel);
-            QCOMPARE(frame.lineWidth(), 1);
+        for (const lumidip::layout::Control& control : lumidip::layout::Controls()) {
+            if (control.Kind != lumidip::layout::ControlKind::Panel) {
+                continue;
+            }
+            const std::string name(control.Name);
+            const QFrame& frame = Get<QFrame>(name.c_str());
+            if (control.RaisedBevel) {
+                QVERIFY2(frame.frameShape() == QFrame::Panel && frame.frameShadow() == QFrame::Raised, name.c_str());
+                QCOMPARE(frame.lineWidth(), 1);
+            } else {
+                QVERIFY2(frame.frameShape() == QFrame::NoFrame, name.c_str());
+            }
         }
     }
 
     void labelsAreTheBuddiesOfTheirFields()
     {
-        const std::pair<const char*, const char*> pairs[] = {
-            {"Label1", "Edit3"},      {"Label2", "Edit4"}, {"Label3", "Edit5"}, {"Label4", "Edit6"},
-            {"Label8", "ScrollBar1"}, {"Label7", "ScrollBar2"}, {"Label5", "Edit1"},
-        };
-        for (const auto& [label, field] : pairs) {
-            QVERIFY2(Get<QLabel>(label).buddy() == &Get(field), label);
+        int labels = 0;
+        for (const lumidip::layout::Control& control : lumidip::layout::Controls()) {
+            if (!control.LabelFor.empty()) {
+                ++labels;
+                const std::string label(control.Name);
+                const std::string field(control.LabelFor);
+                QVERIFY2(Get<QLabel>(label.c_str()).buddy() == &Get(field.c_str()), label.c_str());
+            }
         }
+        QVERIFY(labels > 0);
     }
 
     // The chosen planet's dot and the tick stand out of their indicator's white by 3:1 at
@@ -602,16 +625,24 @@ private slots:
                     name).arg(contrast, 0, 'f', 2)));
             }
         }
-        QCOMPARE(marks, 2);
+        const auto core = Core({{"start", {}}});
+        QCOMPARE(marks, std::count_if(lumidip::layout::Controls().begin(), lumidip::layout::Controls().end(),
+                                      [&core](const lumidip::layout::Control& control) {
+                                          return (control.Kind == lumidip::layout::ControlKind::RadioButton ||
+                                                  control.Kind == lumidip::layout::ControlKind::CheckBox) &&
+                                                 core->Form().Checked(control.Name);
+                                      }));
     }
 
     void resultFieldsAreReadOnlyAndParameterFieldsEditable()
     {
-        for (const char* field : {"Edit1", "Edit2"}) {
-            QVERIFY2(Edit(field).isReadOnly(), field);
-        }
-        for (const char* field : {"Edit3", "Edit4", "Edit5", "Edit6"}) {
-            QVERIFY2(!Edit(field).isReadOnly(), field);
+        for (const lumidip::layout::Control& control : lumidip::layout::Controls()) {
+            const std::string name(control.Name);
+            if (control.Kind == lumidip::layout::ControlKind::ResultEdit) {
+                QVERIFY2(Edit(name.c_str()).isReadOnly(), name.c_str());
+            } else if (control.Kind == lumidip::layout::ControlKind::Edit) {
+                QVERIFY2(!Edit(name.c_str()).isReadOnly(), name.c_str());
+            }
         }
     }
 
@@ -628,12 +659,13 @@ private slots:
         for (const char* hidden : {"Edit3", "ScrollBar1", "Button2", "RadioButton3", "CheckBox2"}) {
             QVERIFY2(!Get(hidden).isEnabled() || !Get(hidden).isVisibleTo(form.get()), hidden);
         }
+        const auto core = Core({});
         QTest::mouseClick(&Get("Button2"), Qt::LeftButton);
         QTest::keyClicks(&Get("Edit3"), QStringLiteral("9"));
         QTest::keyClick(&Get("ScrollBar1"), Qt::Key_Right);
         QVERIFY(form->isVisible());
-        QCOMPARE(Edit("Edit3").text(), QStringLiteral("0,4378"));
-        QCOMPARE(Get<QScrollBar>("ScrollBar1").value(), 60);
+        QCOMPARE(Edit("Edit3").text(), CoreText(*core, "Edit3"));
+        QCOMPARE(Get<QScrollBar>("ScrollBar1").value(), core->Form().Position("ScrollBar1"));
         QCOMPARE(Edit("Edit1").text(), QString());
 
         // Back on the intro page through "Info", the same.
@@ -646,13 +678,11 @@ private slots:
 
     void zoomBarsHoldTheirRanges()
     {
-        const QScrollBar& y = Get<QScrollBar>("ScrollBar1");
-        const QScrollBar& x = Get<QScrollBar>("ScrollBar2");
-        QCOMPARE((QList<int>{y.minimum(), y.maximum(), y.value()}), (QList<int>{20, 300, 60}));
-        QCOMPARE((QList<int>{x.minimum(), x.maximum(), x.value()}), (QList<int>{20, 90, 55}));
-        for (const QScrollBar* bar : {&y, &x}) {
+        for (const QScrollBar* bar : {&Get<QScrollBar>("ScrollBar1"), &Get<QScrollBar>("ScrollBar2")}) {
             QCOMPARE(bar->orientation(), Qt::Horizontal);
             const lumidip::layout::BarRange& range = lumidip::layout::ControlNamed(qPrintable(bar->objectName())).Range;
+            QCOMPARE((QList<int>{bar->minimum(), bar->maximum(), bar->value()}),
+                     (QList<int>{range.Minimum, range.Maximum, range.Position}));
             QCOMPARE(bar->singleStep(), range.SingleStep);
             QCOMPARE(bar->pageStep(), range.PageStep);
             QVERIFY(bar->hasTracking());
@@ -663,34 +693,28 @@ private slots:
     {
         QTest::addColumn<bool>("limbDarkened");
         QTest::addColumn<bool>("uniform");
-        QTest::addColumn<QString>("limbDarkenedLoss");
-        QTest::addColumn<QString>("uniformLoss");
-        QTest::newRow("limb-darkened only") << true << false << "0,372 %" << "";
-        QTest::newRow("both") << true << true << "0,372 %" << "0,311 %";
-        QTest::newRow("uniform only") << false << true << "" << "0,311 %";
+        QTest::newRow("limb-darkened only") << true << false;
+        QTest::newRow("both") << true << true;
+        QTest::newRow("uniform only") << false << true;
     }
 
     void compute()
     {
         QFETCH(bool, limbDarkened);
         QFETCH(bool, uniform);
-        QFETCH(QString, limbDarkenedLoss);
-        QFETCH(QString, uniformLoss);
         Click("Button7");
         SetChecked("CheckBox1", limbDarkened);
         SetChecked("CheckBox2", uniform);
         Click("Button1");
-        QCOMPARE(Edit("Edit1").text(), limbDarkenedLoss);
-        QCOMPARE(Edit("Edit2").text(), uniformLoss);
-
-        std::vector<CurveKind> kinds;
-        if (limbDarkened) {
-            kinds.push_back(CurveKind::LimbDarkened);
-        }
-        if (uniform) {
-            kinds.push_back(CurveKind::Uniform);
-        }
-        const QImage expected = CorePicture(Scales(60, 55), DefaultPlanet, kinds);
+        const auto core = Core({{"start", {}},
+                                {"check", {"CheckBox1", limbDarkened ? "1" : "0"}},
+                                {"check", {"CheckBox2", uniform ? "1" : "0"}},
+                                {"compute", {}}});
+        QCOMPARE(Edit("Edit1").text(), CoreText(*core, "Edit1"));
+        QCOMPARE(Edit("Edit2").text(), CoreText(*core, "Edit2"));
+        QVERIFY(Edit("Edit1").text().isEmpty() != limbDarkened);
+        QVERIFY(Edit("Edit2").text().isEmpty() != uniform);
+        const QImage expected = Copy(core->Form().Surface());
         QCOMPARE(Picture(), expected);
         QCOMPARE(Shown(), expected);
     }
@@ -703,7 +727,7 @@ private slots:
         SetChecked("CheckBox1", false);
         Click("Button1");
         QVERIFY(Surface().Empty());
-        QCOMPARE(Edit("Edit1").text(), QStringLiteral("0,372 %"));
+        QCOMPARE(Edit("Edit1").text(), CoreText(*Core({{"start", {}}, {"compute", {}}}), "Edit1"));
         // The empty area shows the white panel behind it.
         QCOMPARE(Rgb32(Get("Panel1").grab().toImage()), White());
     }
@@ -718,14 +742,17 @@ private slots:
         Click("Button1");
         const std::optional<Box> box = closer.Seen();
         QVERIFY(box);
-        QCOMPARE(box->Text, QStringLiteral("'abc' ist kein gültiger Gleitkommawert."));
+        const auto core = Core({{"start", {}}, {"check", {"CheckBox2", "1"}}, {"compute", {}},
+                                {"field", {"Edit5", "abc"}}, {"compute", {}}});
+        QCOMPARE(box->Text, OnlyMessage(*core));
         QCOMPARE(box->Icon, QMessageBox::Critical);
         QCOMPARE(box->Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(box->ButtonCount, 1);
-        QCOMPARE(box->Title, QStringLiteral("Lumidip"));
+        QCOMPARE(box->Title, Caption(lumidip::layout::ControlNamed("Form1")));
         QVERIFY(Surface().Empty());
-        QCOMPARE(Edit("Edit1").text(), QStringLiteral("0,372 %"));
-        QCOMPARE(Edit("Edit2").text(), QStringLiteral("0,311 %"));
+        QVERIFY(!Edit("Edit1").text().isEmpty() && !Edit("Edit2").text().isEmpty());
+        QCOMPARE(Edit("Edit1").text(), CoreText(*core, "Edit1"));
+        QCOMPARE(Edit("Edit2").text(), CoreText(*core, "Edit2"));
     }
 
     // N = 0 stops the limb-darkened curve at the first step on the disk: the segments
@@ -741,17 +768,13 @@ private slots:
         Click("Button1");
         const std::optional<Box> box = closer.Seen();
         QVERIFY(box);
-        QCOMPARE(box->Text, QStringLiteral("Gleitkommadivision durch Null."));
-        QCOMPARE(Edit("Edit1").text(), QStringLiteral("0,372 %"));
+        const auto core = Core({{"start", {}}, {"compute", {}}, {"field", {"Edit3", "3"}}, {"field", {"Edit4", "0"}},
+                                {"check", {"CheckBox2", "1"}}, {"compute", {}}});
+        QCOMPARE(box->Text, OnlyMessage(*core));
+        QCOMPARE(Edit("Edit1").text(), CoreText(*core, "Edit1"));
         QCOMPARE(Edit("Edit2").text(), QString());
-
-        PlotSurface expected;
-        const TransitParameters parameters{3, 0, 0.05574, 0.19};
-        std::vector<lumidip::PlotPoint> drawn;
-        QVERIFY_THROWS_EXCEPTION(lumidip::Error, lumidip::PlotCurve(expected, Scales(60, 55), parameters,
-                                                                    CurveKind::LimbDarkened, drawn));
-        QVERIFY(Copy(expected) != White());
-        QCOMPARE(Picture(), Copy(expected));
+        QVERIFY(!core->Form().Surface().Empty() && Copy(core->Form().Surface()) != White());
+        QCOMPARE(Picture(), Copy(core->Form().Surface()));
     }
 
     void uniformCurveDoesNotReadTheLimbDarkeningFields()
@@ -763,26 +786,36 @@ private slots:
         BoxCloser closer;
         Click("Button1");
         QVERIFY(!closer.Seen());
-        QCOMPARE(Edit("Edit2").text(), QStringLiteral("0,311 %"));
-        QCOMPARE(Picture(), CorePicture(Scales(60, 55), DefaultPlanet, {CurveKind::Uniform}));
+        const auto core = Core({{"start", {}}, {"check", {"CheckBox1", "0"}}, {"check", {"CheckBox2", "1"}},
+                                {"compute", {}}});
+        QVERIFY(!Edit("Edit2").text().isEmpty());
+        QCOMPARE(Edit("Edit2").text(), CoreText(*core, "Edit2"));
+        QCOMPARE(Picture(), Copy(core->Form().Surface()));
     }
 
     void clickOnTheCheckedPlanetKeepsFieldsEditedByHand()
     {
+        const std::string checked(lumidip::DefaultPreset.RadioButton);
         Click("Button7");
         Edit("Edit3").setText(QStringLiteral("0,5"));
-        Click("RadioButton2");
-        QVERIFY(Get<QRadioButton>("RadioButton2").isChecked());
+        Click(checked.c_str());
+        QVERIFY(Get<QRadioButton>(checked.c_str()).isChecked());
         QCOMPARE(Edit("Edit3").text(), QStringLiteral("0,5"));
     }
 
+    // Down on the checked planet chooses the next one, as the core's key table says.
     void planetChosenByKeyboard()
     {
         Click("Button7");
-        Get("RadioButton2").setFocus();
-        QTest::keyClick(&Get("RadioButton2"), Qt::Key_Down);
-        QVERIFY(Get<QRadioButton>("RadioButton3").isChecked());
-        QCOMPARE(Edit("Edit4").text(), QStringLiteral("1E-5"));
+        const auto core = Core({{"start", {}}, {"key", {"Down"}}});
+        const std::string before(Core({{"start", {}}})->Planet());
+        QVERIFY(core->Planet() != before);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QVERIFY(Get<QRadioButton>(std::string(core->Planet()).c_str()).isChecked());
+        QCOMPARE(QApplication::focusWidget()->objectName().toStdString(), core->Focus());
+        for (const char* edit : {"Edit3", "Edit4", "Edit5", "Edit6"}) {
+            QCOMPARE(Edit(edit).text(), CoreText(*core, edit));
+        }
     }
 
     // A fault of the face itself is the program's, not the user's: the box says so in
@@ -812,7 +845,6 @@ private slots:
     {
         QFETCH(bool, first);
         QFETCH(int, key);
-        static_assert(lumidip::layout::ArrowsStopAtTheEnds);
         const lumidip::layout::TabStop planets = lumidip::layout::TabStops().front();
         const std::string name(first ? planets.front() : planets.back());
         Click("Button7");
@@ -829,61 +861,86 @@ private slots:
         QCOMPARE(Edit("Edit1").text(), readout);
     }
 
-    void corotFactorStaysWhenTheYZoomMoves()
+    // The planet whose vertical factor is not one keeps it when the y-zoom moves.
+    void planetFactorStaysWhenTheYZoomMoves()
     {
+        const auto deep = std::find_if(lumidip::PlanetPresets.begin(), lumidip::PlanetPresets.end(),
+                                       [](const lumidip::PlanetPreset& row) { return row.YFactor != 1.0; });
+        QVERIFY(deep != lumidip::PlanetPresets.end());
+        const std::string planet(deep->RadioButton);
+        const int moved = lumidip::layout::ControlNamed("ScrollBar1").Range.Position + 1;
         Click("Button7");
-        Click("RadioButton1");
-        QCOMPARE(form->Scales().YScale, 6000.0);
-        Get<QScrollBar>("ScrollBar1").setValue(61);
-        QCOMPARE(form->Scales().YScale, 6100.0);
-        QCOMPARE(Edit("Edit1").text(), QStringLiteral("1,297 %"));
-        const TransitParameters corot{0.3695, 0.2774, 0.103863, 0.08};
-        QCOMPARE(Picture(), CorePicture(Scales(61, 55, 0.1), corot, {CurveKind::LimbDarkened}));
+        Click(planet.c_str());
+        QCOMPARE(form->Scales().YFactor, deep->YFactor);
+        Get<QScrollBar>("ScrollBar1").setValue(moved);
+        const auto core = Core({{"start", {}}, {"planet", {planet}}, {"yzoom", {std::to_string(moved)}}});
+        QCOMPARE(form->Scales().YScale, core->Form().Scales().YScale);
+        QCOMPARE(form->Scales().YFactor, deep->YFactor);
+        QCOMPARE(Edit("Edit1").text(), CoreText(*core, "Edit1"));
+        QCOMPARE(Picture(), Copy(core->Form().Surface()));
     }
 
     void zoomBarKeys_data()
     {
         QTest::addColumn<QString>("bar");
         QTest::addColumn<int>("key");
-        QTest::addColumn<int>("value");
-        QTest::newRow("y Right") << "ScrollBar1" << int(Qt::Key_Right) << 61;
-        QTest::newRow("y Left") << "ScrollBar1" << int(Qt::Key_Left) << 59;
-        QTest::newRow("y Home") << "ScrollBar1" << int(Qt::Key_Home) << 20;
-        QTest::newRow("y End") << "ScrollBar1" << int(Qt::Key_End) << 300;
-        QTest::newRow("x Right") << "ScrollBar2" << int(Qt::Key_Right) << 56;
-        QTest::newRow("x End") << "ScrollBar2" << int(Qt::Key_End) << 90;
+        QTest::addColumn<QString>("name");
+        for (const char* bar : {"ScrollBar1", "ScrollBar2"}) {
+            for (const auto& [key, name] : std::initializer_list<std::pair<int, const char*>>{
+                     {Qt::Key_Right, "Right"}, {Qt::Key_Left, "Left"}, {Qt::Key_PageUp, "PageUp"},
+                     {Qt::Key_PageDown, "PageDown"}, {Qt::Key_Home, "Home"}, {Qt::Key_End, "End"}}) {
+                QTest::addRow("%s %s", bar, name) << bar << key << name;
+            }
+        }
     }
 
-    // Every change of a bar's position stores its scale and redraws the whole plot.
+    // Every change of a bar's position stores its scale and redraws the whole plot, where
+    // the core's key table puts the bar.
     void zoomBarKeys()
     {
         QFETCH(QString, bar);
         QFETCH(int, key);
-        QFETCH(int, value);
+        QFETCH(QString, name);
         Click("Button7");
         QScrollBar& scrollBar = Get<QScrollBar>(bar.toLatin1().constData());
         scrollBar.setFocus();
         QVERIFY(scrollBar.hasFocus());
         QTest::keyClick(&scrollBar, Qt::Key(key));
-        QCOMPARE(scrollBar.value(), value);
-        const bool y = bar == QLatin1String("ScrollBar1");
-        const lumidip::ZoomScales scales = y ? Scales(value, 55) : Scales(60, value);
-        QCOMPARE(form->Scales().YScale, scales.YScale);
-        QCOMPARE(form->Scales().XScale, scales.XScale);
-        QCOMPARE(Edit("Edit1").text(), QStringLiteral("0,372 %"));
-        QCOMPARE(Picture(), CorePicture(scales, DefaultPlanet, {CurveKind::LimbDarkened}));
+        const auto core = Core({{"start", {}}, {"focus", {bar.toStdString()}}, {"key", {name.toStdString()}}});
+        QCOMPARE(scrollBar.value(), core->Form().Position(bar.toStdString()));
+        QCOMPARE(form->Scales().YScale, core->Form().Scales().YScale);
+        QCOMPARE(form->Scales().XScale, core->Form().Scales().XScale);
+        QCOMPARE(Edit("Edit1").text(), CoreText(*core, "Edit1"));
+        QCOMPARE(Picture(), Copy(core->Form().Surface()));
+    }
+
+    // The wheel moves the bar as the core's key table says for a notch.
+    void zoomBarWheel()
+    {
+        Click("Button7");
+        QScrollBar& bar = Get<QScrollBar>("ScrollBar1");
+        const int before = bar.value();
+        QWheelEvent notch(QPointF(5, 5), bar.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&bar, &notch);
+        const lumidip::layout::BarRange range = lumidip::layout::ControlNamed("ScrollBar1").Range;
+        QCOMPARE(bar.value(), std::min(range.Maximum, before + lumidip::keys::WheelSteps(range, 1.0)));
+        QCOMPARE(form->Scales().YScale, Scales(bar.value(), range.Position).YScale);
     }
 
     void zoomBarMouse_data()
     {
+        const lumidip::layout::BarRange range = lumidip::layout::ControlNamed("ScrollBar1").Range;
         QTest::addColumn<int>("part");
         QTest::addColumn<int>("value");
-        QTest::newRow("right arrow") << int(QStyle::SC_ScrollBarAddLine) << 61;
-        QTest::newRow("left arrow") << int(QStyle::SC_ScrollBarSubLine) << 59;
-        QTest::newRow("trough right of the thumb") << int(QStyle::SC_ScrollBarAddPage) << 61;
-        QTest::newRow("trough left of the thumb") << int(QStyle::SC_ScrollBarSubPage) << 59;
+        QTest::newRow("right arrow") << int(QStyle::SC_ScrollBarAddLine) << range.Position + range.SingleStep;
+        QTest::newRow("left arrow") << int(QStyle::SC_ScrollBarSubLine) << range.Position - range.SingleStep;
+        QTest::newRow("trough right of the thumb") << int(QStyle::SC_ScrollBarAddPage) << range.Position + range.PageStep;
+        QTest::newRow("trough left of the thumb") << int(QStyle::SC_ScrollBarSubPage) << range.Position - range.PageStep;
     }
 
+    // The mouse on the bar is Qt's own: the arrows step by the single step, the trough by
+    // the page step.
     void zoomBarMouse()
     {
         QFETCH(int, part);
@@ -892,7 +949,7 @@ private slots:
         QScrollBar& bar = Get<QScrollBar>("ScrollBar1");
         QTest::mouseClick(&bar, Qt::LeftButton, {}, CentreOf(bar, QStyle::SubControl(part)));
         QCOMPARE(bar.value(), value);
-        QCOMPARE(form->Scales().YScale, value * 1000.0);
+        QCOMPARE(form->Scales().YScale, Core({{"start", {}}, {"yzoom", {std::to_string(value)}}})->Form().Scales().YScale);
         QVERIFY(!Surface().Empty());
     }
 
@@ -905,9 +962,10 @@ private slots:
         QTest::mousePress(&bar, Qt::LeftButton, {}, thumb);
         QTest::mouseMove(&bar, thumb + QPoint(20, 0));
         QVERIFY(bar.isSliderDown());
-        QVERIFY(bar.value() > 60);
-        QCOMPARE(form->Scales().YScale, bar.value() * 1000.0);
-        QCOMPARE(Picture(), CorePicture(Scales(bar.value(), 55), DefaultPlanet, {CurveKind::LimbDarkened}));
+        QVERIFY(bar.value() > lumidip::layout::ControlNamed("ScrollBar1").Range.Position);
+        const auto core = Core({{"start", {}}, {"yzoom", {std::to_string(bar.value())}}});
+        QCOMPARE(form->Scales().YScale, core->Form().Scales().YScale);
+        QCOMPARE(Picture(), Copy(core->Form().Surface()));
         QTest::mouseRelease(&bar, Qt::LeftButton, {}, thumb + QPoint(20, 0));
     }
 
@@ -917,11 +975,15 @@ private slots:
         Click("Button7");
         Edit("Edit6").setText(QStringLiteral("1E400"));
         BoxCloser closer;
-        Get<QScrollBar>("ScrollBar2").setValue(70);
+        const lumidip::layout::BarRange range = lumidip::layout::ControlNamed("ScrollBar2").Range;
+        const int moved = range.Position + 1;
+        Get<QScrollBar>("ScrollBar2").setValue(moved);
         const std::optional<Box> box = closer.Seen();
         QVERIFY(box);
-        QCOMPARE(box->Text, QStringLiteral("Gleitkommaüberlauf."));
-        QCOMPARE(form->Scales().XScale, 0.7);
+        const auto core = Core({{"start", {}}, {"field", {"Edit6", "1E400"}}, {"xzoom", {std::to_string(moved)}}});
+        QCOMPARE(box->Text, OnlyMessage(*core));
+        QCOMPARE(form->Scales().XScale, core->Form().Scales().XScale);
+        QVERIFY(form->Scales().XScale != Core({})->Form().Scales().XScale);
         QVERIFY(Surface().Empty());
     }
 
@@ -955,8 +1017,8 @@ private slots:
         QCOMPARE(RepeatActionOf(bar), QAbstractSlider::SliderNoAction);
         QTest::mouseMove(&bar, pressed + 2 * drag);
         QCOMPARE(closer.Count(), 1);
-        QVERIFY(bar.value() > 60);
-        QCOMPARE(form->Scales().YScale, bar.value() * 1000.0);
+        QVERIFY(bar.value() > lumidip::layout::ControlNamed("ScrollBar1").Range.Position);
+        QCOMPARE(form->Scales().YScale, Scales(bar.value(), 0).YScale);
         QVERIFY(!bar.isSliderDown());
     }
 
@@ -968,7 +1030,7 @@ private slots:
         Click("Button1");
         Click("Button4");
         QVERIFY(Surface().Empty());
-        QCOMPARE(Edit("Edit1").text(), QStringLiteral("0,372 %"));
+        QCOMPARE(Edit("Edit1").text(), CoreText(*Core({{"start", {}}, {"compute", {}}, {"clear", {}}}), "Edit1"));
         Click("Button6");
         const QMimeData* data = clipboard->mimeData();
         QVERIFY(data == nullptr || data->formats().isEmpty());
@@ -983,8 +1045,7 @@ private slots:
         Click("Button6");
         const QMimeData* data = QApplication::clipboard()->mimeData();
         QVERIFY(data != nullptr && data->hasImage());
-        const QImage expected =
-            CorePicture(Scales(60, 55), DefaultPlanet, {CurveKind::LimbDarkened, CurveKind::Uniform});
+        const QImage expected = Copy(Core({{"start", {}}, {"check", {"CheckBox2", "1"}}, {"compute", {}}})->Form().Surface());
         QCOMPARE(Rgb32(QApplication::clipboard()->image()), expected);
     }
 
@@ -1002,7 +1063,7 @@ private slots:
         QVERIFY(OnTop("Panel1", {400, 300}));
         QCOMPARE(Picture(), curves);
         QCOMPARE(Shown(), curves);
-        QCOMPARE(Edit("Edit1").text(), QStringLiteral("0,372 %"));
+        QCOMPARE(Edit("Edit1").text(), CoreText(*Core({{"start", {}}, {"compute", {}}}), "Edit1"));
     }
 
     void introTextReadsLinesOfPieces_data()
@@ -1059,7 +1120,8 @@ private slots:
         Click("Button7");
         Get("Button1").setFocus();
         QTest::keyClick(&Get("Button1"), Qt::Key_Return);
-        QCOMPARE(Edit("Edit1").text(), QStringLiteral("0,372 %"));
+        QVERIFY(!Edit("Edit1").text().isEmpty());
+        QCOMPARE(Edit("Edit1").text(), CoreText(*Core({{"start", {}}, {"compute", {}}}), "Edit1"));
         Get("Button5").setFocus();
         QTest::keyClick(&Get("Button5"), Qt::Key_Enter);
         QVERIFY(Get("Panel8").isVisible());
@@ -1096,72 +1158,6 @@ private slots:
             differences = DifferencesFromCore(shown, core.Form().Surface(), closer, tabStopsBefore);
             QVERIFY2(differences.isEmpty(), qPrintable(QString::fromStdString(shown.Label) + ": " + differences.join(", ")));
         }
-    }
-
-    // The widgets show what the core's window holds after the same user actions, worked
-    // here through the widgets and there through the handlers.
-    void widgetsShowTheCoreWindow()
-    {
-        lumidip::Window core(U',');
-        core.FormCreate();
-        const auto compare = [&](const char* step) {
-            for (const char* edit : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}) {
-                QVERIFY2(Edit(edit).text() == QString::fromStdString(core.Text(edit)), step);
-            }
-            for (const lumidip::layout::Control& control : lumidip::layout::Controls()) {
-                const std::string name(control.Name);
-                if (control.Kind == lumidip::layout::ControlKind::RadioButton ||
-                    control.Kind == lumidip::layout::ControlKind::CheckBox) {
-                    QVERIFY2(Get<QAbstractButton>(name.c_str()).isChecked() == core.Checked(name), step);
-                } else if (control.Kind == lumidip::layout::ControlKind::ScrollBar) {
-                    QVERIFY2(Get<QScrollBar>(name.c_str()).value() == core.Position(name), step);
-                }
-            }
-            QVERIFY2(Get("Panel8").isVisible() == core.IntroVisible(), step);
-            QVERIFY2(Surface().Empty() == core.Surface().Empty(), step);
-            if (!core.Surface().Empty()) {
-                QVERIFY2(Picture() == Copy(core.Surface()), step);
-            }
-            QVERIFY2(Get("Image1").accessibleDescription() == QString::fromStdString(core.PlotDescription()), step);
-        };
-        compare("start-up");
-        Click("Button7");
-        core.Button7Click();
-        compare("zur Simulation");
-        Click("RadioButton1");
-        core.RadioButton1Click();
-        SetChecked("CheckBox2", true);
-        core.Tick("CheckBox2", true);
-        Click("Button1");
-        core.Button1Click();
-        compare("Corot 4b, both curves");
-        QTest::keyClick(&Get("ScrollBar1"), Qt::Key_End);
-        core.ScrollBar1Change(300);
-        QTest::keyClick(&Get("ScrollBar2"), Qt::Key_Left);
-        core.ScrollBar2Change(54);
-        compare("zoomed");
-        Edit("Edit3").clear();
-        QTest::keyClicks(&Get("Edit3"), QStringLiteral("2,99999"));
-        core.Type("Edit3", "2,99999");
-        Edit("Edit4").setText(QStringLiteral("0"));
-        core.Type("Edit4", "0");
-        Click("Button1");
-        core.Button1Click();
-        compare("a curve far off the plot");
-        Edit("Edit6").setText(QStringLiteral("x"));
-        core.Type("Edit6", "x");
-        {
-            BoxCloser closer;
-            Click("Button1");
-            QVERIFY(closer.Seen());
-        }
-        core.Button1Click();
-        compare("a failed command");
-        Click("RadioButton6");
-        core.RadioButton6Click();
-        Click("Button4");
-        core.Button4Click();
-        compare("new planet, Löschen");
     }
 
     void endClosesTheWindow()

@@ -17,10 +17,13 @@ namespace lumidip::scenarios {
 //   field Edit5 0%2C055        type a field's whole text ("0,055")
 //   check CheckBox2 1          tick (1) or untick (0) a box, a click if it changes
 //   yzoom 120 / xzoom 40       move a zoom bar to a position
+//   wheel ScrollBar1 -0.5      turn the wheel over a bar by notches, forward positive
 //   compute / clear            "Kurve berechnen und zeichnen" / "Löschen"
 //   focus Button1              put the focus on a Tab stop
 //   key Tab                    press a key on the control with the focus: Tab, Shift+Tab,
-//                              and Enter or Space on a button, Space on a check box
+//                              or a key of the key table (ui/keys.h) for its kind
+//   clipboard / clipboard refused
+//                              "Clipboard", and the face's clipboard refusing the picture
 //   show r17                   report what the window shows now, under a label
 struct Action {
     std::string Verb;

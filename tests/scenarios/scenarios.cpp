@@ -99,6 +99,28 @@ std::vector<Scenario> Scenarios(char32_t separator)
         arrows.Steps.push_back({"key", {key}});
     }
     set.push_back(std::move(arrows));
+
+    // The bars' keys on the deepest planet with both curves, then a curve far off the plot
+    // and a failed command, a new planet and "Löschen".
+    set.push_back({"the bars' keys, a curve off the plot, a failure, a planet and Löschen",
+                   {{"start", {}},
+                    {"planet", {std::string(PlanetPresets.back().RadioButton)}},
+                    {"check", {"CheckBox2", "1"}},
+                    {"compute", {}},
+                    {"focus", {"ScrollBar1"}},
+                    {"key", {"End"}},
+                    {"key", {"PageDown"}},
+                    {"focus", {"ScrollBar2"}},
+                    {"key", {"Left"}},
+                    {"key", {"Home"}},
+                    {"key", {"PageUp"}},
+                    field("Edit3", "2,99999"),
+                    field("Edit4", "0"),
+                    {"compute", {}},
+                    field("Edit6", "x"),
+                    {"compute", {}},
+                    {"planet", {std::string(PlanetPresets[PlanetPresets.size() - 2].RadioButton)}},
+                    {"clear", {}}}});
     return set;
 }
 

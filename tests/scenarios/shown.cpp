@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "ui/json.h"
+#include "ui/snapshot.h"
 
 namespace lumidip::scenarios {
 namespace {
@@ -78,30 +79,35 @@ std::string_view RoleOf(ControlKind kind)
     return {};
 }
 
+// What the faces show, from the core's one description of it; the player adds what it
+// follows itself, the focus and the error boxes the user closed.
 Shown ShownNow(WindowPlayer& player, std::string label)
 {
     const Window& window = player.Form();
+    const Snapshot snapshot = SnapshotOf(window);
     Shown shown;
     shown.Label = std::move(label);
     shown.Planet = player.Planet();
-    shown.IntroVisible = window.IntroVisible();
+    shown.IntroVisible = !snapshot.Of(layout::ControlFor(layout::Purpose::IntroPage).Name).Hidden;
     shown.Empty = window.Surface().Empty();
-    shown.Description = window.PlotDescription();
+    shown.Description = snapshot.Description;
     shown.Messages = player.Messages();
     shown.Focus = player.Focus();
     player.ForgetMessages();
-    for (const layout::Control& control : layout::Controls()) {
+    for (const ControlShown& control : snapshot.Controls) {
         const std::string name(control.Name);
-        if (control.Kind == ControlKind::Edit || control.Kind == ControlKind::ResultEdit) {
-            shown.Texts[name] = window.Text(name);
-        } else if (control.Kind == ControlKind::RadioButton || control.Kind == ControlKind::CheckBox) {
-            shown.Checks[name] = window.Checked(name);
-        } else if (control.Kind == ControlKind::ScrollBar) {
-            shown.Positions[name] = window.Position(name);
+        if (control.Text) {
+            shown.Texts[name] = *control.Text;
         }
-        if (window.Usable(name)) {
+        if (control.Checked) {
+            shown.Checks[name] = *control.Checked;
+        }
+        if (control.Position) {
+            shown.Positions[name] = *control.Position;
+        }
+        if (control.Usable) {
             Heard heard{name, std::string(RoleOf(control.Kind)), std::nullopt};
-            if (std::string heardName = layout::ScreenReaderName(control); !heardName.empty()) {
+            if (std::string heardName = layout::ScreenReaderName(layout::ControlNamed(name)); !heardName.empty()) {
                 heard.Name = std::move(heardName);
             }
             shown.Accessible.push_back(std::move(heard));

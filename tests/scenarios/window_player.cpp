@@ -8,6 +8,7 @@
 
 #include "model/presets.h"
 #include "ui/handler_by_name.h"
+#include "ui/keys.h"
 #include "ui/layout.h"
 
 namespace lumidip::scenarios {
@@ -56,10 +57,21 @@ void WindowPlayer::Play(const Action& action)
         Moved("ScrollBar1", std::stoi(Argument(action, 0)));
     } else if (action.Verb == "xzoom") {
         Moved("ScrollBar2", std::stoi(Argument(action, 0)));
+    } else if (action.Verb == "wheel") {
+        const std::string_view bar = layout::ControlNamed(Argument(action, 0)).Name;
+        focus_ = bar;
+        window_.Wheel(bar, std::stod(Argument(action, 1)));
+        Handled(bar);
     } else if (action.Verb == "compute") {
         Worked("Button1");
     } else if (action.Verb == "clear") {
         Worked("Button4");
+    } else if (action.Verb == "clipboard") {
+        Worked("Button6");
+        if (!action.Arguments.empty() && Argument(action, 0) == "refused") {
+            window_.ClipboardRefused();
+            Handled("Button6");
+        }
     } else if (action.Verb == "focus") {
         const std::vector<std::string_view> stops = TabStops();
         const auto stop = std::find(stops.begin(), stops.end(), Argument(action, 0));
@@ -116,46 +128,23 @@ void WindowPlayer::Moved(std::string_view scrollBar, int position)
     }
 }
 
+// Tab walks the stops, as both faces' toolkits do; every other key does what the key
+// table says on the focused control.
 void WindowPlayer::Pressed(std::string_view key)
 {
     const std::vector<std::string_view> stops = TabStops();
     const auto at = std::find(stops.begin(), stops.end(), focus_);
-    const layout::ControlKind kind = layout::ControlNamed(focus_).Kind;
     if ((key == "Tab" || key == "Shift+Tab") && at != stops.end()) {
         const auto forward = static_cast<std::size_t>(at - stops.begin()) + (key == "Tab" ? 1 : stops.size() - 1);
         focus_ = stops[forward % stops.size()];
-    } else if ((key == "Enter" || key == "Space") && kind == layout::ControlKind::Button) {
-        Worked(focus_);
-    } else if (key == "Space" && kind == layout::ControlKind::CheckBox) {
-        window_.Tick(focus_, !window_.Checked(focus_));
-    } else if ((key == "Up" || key == "Down" || key == "Left" || key == "Right") &&
-               kind == layout::ControlKind::RadioButton) {
-        Arrowed(key == "Down" || key == "Right");
-    } else {
-        throw std::invalid_argument("no key " + std::string(key) + " on " + std::string(focus_));
-    }
-}
-
-// An arrow key moves to the radio button before or after in the stop's order and
-// chooses it as a click does; past an end it stops or wraps round, as the table says.
-void WindowPlayer::Arrowed(bool forward)
-{
-    for (const layout::TabStop& stop : layout::TabStops()) {
-        const auto at = std::find(stop.begin(), stop.end(), focus_);
-        if (at == stop.end()) {
-            continue;
-        }
-        const auto count = static_cast<std::ptrdiff_t>(stop.size());
-        std::ptrdiff_t next = (at - stop.begin()) + (forward ? 1 : -1);
-        if (next < 0 || next >= count) {
-            if (layout::ArrowsStopAtTheEnds) {
-                return;
-            }
-            next = (next + count) % count;
-        }
-        Worked(stop[static_cast<std::size_t>(next)]);
         return;
     }
+    if (keys::ActionOf(layout::ControlNamed(focus_).Kind, key) == keys::KeyAction::None) {
+        throw std::invalid_argument("no key " + std::string(key) + " on " + std::string(focus_));
+    }
+    const std::string_view worked = focus_;
+    window_.Key(worked, key);
+    Handled(worked);
 }
 
 // The focus goes where the handler sends it, or stays on the control worked.

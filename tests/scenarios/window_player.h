@@ -38,7 +38,6 @@ private:
     void Worked(std::string_view control);
     void Moved(std::string_view scrollBar, int position);
     void Pressed(std::string_view key);
-    void Arrowed(bool forward);
     void Handled(std::string_view worked);
 
     Window window_;

@@ -63,7 +63,12 @@ TEST(LayoutJson, WritesEachControlOnOneLine)
     EXPECT_NE(json.find("\n\"tabStops\":[[\"RadioButton2\",\"RadioButton3\","), std::string::npos);
     EXPECT_NE(json.find(R"("role":"introPage","parent":"Form1")"), std::string::npos);
     EXPECT_NE(json.find(R"({"name":"Image1","kind":"Image","role":"plot",)"), std::string::npos);
-    EXPECT_NE(json.find("\n\"arrowsStopAtTheEnds\":true,\n"), std::string::npos);
+    // The key table by kind and the answers by their numbers, for the page.
+    EXPECT_NE(json.find("\n\"keys\":{\"Button\":{\"Enter\":\"press\",\"Space\":\"press\"},"), std::string::npos);
+    EXPECT_NE(json.find(R"("ScrollBar":{"Left":"stepDown",)"), std::string::npos);
+    EXPECT_NE(json.find("\n\"errorBoxKeys\":[\"Enter\",\"Escape\"],\n"), std::string::npos);
+    EXPECT_NE(json.find("\n\"answers\":[\"none\",\"close\",\"putPicture\",\"emptyClipboard\"],\n"),
+              std::string::npos);
     // The page's own texts, with the box's full stop where it shows one.
     EXPECT_NE(json.find(R"("faceFault":"Interner Fehler des Programms.",)"), std::string::npos);
     EXPECT_NE(json.find(R"("restart":"Neu starten"})"), std::string::npos);

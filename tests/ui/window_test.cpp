@@ -370,12 +370,12 @@ TEST_F(WindowTest, NewPlanetDrawsAFlatLine)
 
 TEST_F(WindowTest, ClipboardTakesThePictureOrIsEmptied)
 {
-    EXPECT_EQ(window.Button6Click(), ClipboardAction::PutPicture);
+    EXPECT_EQ(window.Button6Click(), Answer::PutPicture);
     window.Button4Click();
-    EXPECT_EQ(window.Button6Click(), ClipboardAction::Empty);
+    EXPECT_EQ(window.Button6Click(), Answer::EmptyClipboard);
     window.Tick("CheckBox1", false);
     window.Button1Click();
-    EXPECT_EQ(window.Button6Click(), ClipboardAction::Empty);
+    EXPECT_EQ(window.Button6Click(), Answer::EmptyClipboard);
     window.ClipboardRefused();
     EXPECT_EQ(window.ErrorBoxText(), "Zwischenablage kann nicht geöffnet werden.");
 }
@@ -399,7 +399,7 @@ TEST_F(WindowTest, AHandlerThatDoesNothingLeavesNoOldErrorBox)
 
 TEST_F(WindowTest, EndeClosesTheWindow)
 {
-    EXPECT_EQ(window.Button2Click(), WindowAction::Close);
+    EXPECT_EQ(window.Button2Click(), Answer::Close);
 }
 
 // While the intro page shows, only "zur Simulation" can be used, whatever reaches a
@@ -435,8 +435,8 @@ TEST_F(WindowTest, IntroPageCoversEverythingButItsButton)
     EXPECT_TRUE(window.Checked("RadioButton2"));
     EXPECT_EQ(window.Text("Edit1"), "0,372 %");
     EXPECT_TRUE(Drawn(330, 273));
-    EXPECT_EQ(window.Button2Click(), WindowAction::Stay);
-    EXPECT_EQ(window.Button6Click(), ClipboardAction::None);
+    EXPECT_EQ(window.Button2Click(), Answer::None);
+    EXPECT_EQ(window.Button6Click(), Answer::None);
 
     // Back to the simulation, the curves unchanged, the focus on the checked planet.
     window.Type("Edit5", "0,05574");

@@ -10,8 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "model/error.h"
+#include "ui/answer.h"
 #include "ui/number_text.h"
+#include "ui/snapshot.h"
 #include "ui/utf8.h"
+#include "ui/window.h"
 
 namespace {
 
@@ -40,6 +44,12 @@ int Click(std::string_view control)
 int Change(std::string_view bar, int position)
 {
     return lumidip_change(bar.data(), static_cast<std::uint32_t>(bar.size()), position);
+}
+
+int Key(std::string_view control, std::string_view key, bool repeated = false)
+{
+    return lumidip_key(control.data(), static_cast<std::uint32_t>(control.size()), key.data(),
+                       static_cast<std::uint32_t>(key.size()), repeated);
 }
 
 // Everything the page reads after a handler.
@@ -74,7 +84,8 @@ TEST_F(Bridge, CallsWithNamesTheWindowHasNotAreFaultsAndChangeNothing)
         {"an unknown check box", [] { return lumidip_tick("CheckBox3", 9, true); }},
         {"a radio button as a check box", [] { return lumidip_tick("RadioButton1", 12, true); }},
         {"an unknown planet", [] { return Click("RadioButton7"); }},
-        {"a button whose answer the page needs", [] { return Click("Button6"); }},
+        {"a key the table has not for a bar", [] { return Key("ScrollBar1", "Enter"); }},
+        {"a key on no control", [] { return Key("Edit9", "Enter"); }},
         {"a field as a button", [] { return Click("Edit3"); }},
         {"an unknown bar", [] { return Change("ScrollBar3", 60); }},
         {"a position below the y-zoom's range", [] { return Change("ScrollBar1", 19); }},
@@ -103,22 +114,15 @@ TEST_F(Bridge, TextsCrossByteForByte)
         << Shown();
 }
 
-// What the page reads after "Kurve berechnen und zeichnen": the controls in the table's
-// order, and the canvas until its picture changes again.
+// What the page reads after "Kurve berechnen und zeichnen" is the snapshot of the core's
+// window after the same clicks, and the canvas gets the picture until it changes again.
 TEST_F(Bridge, ThePageReadsWhatTheWindowShows)
 {
-    EXPECT_EQ(Shown(),
-              "{\"texts\":{\"Edit3\":\"0,4378\",\"Edit4\":\"0,1538\",\"Edit5\":\"0,05574\",\"Edit6\":\"0,19\","
-              "\"Edit1\":\"0,372 %\",\"Edit2\":\"\"},"
-              "\"checked\":{\"RadioButton2\":true,\"RadioButton3\":false,\"RadioButton4\":false,"
-              "\"RadioButton5\":false,\"RadioButton6\":false,\"RadioButton1\":false,\"CheckBox1\":true,"
-              "\"CheckBox2\":false},"
-              "\"positions\":{\"ScrollBar1\":60,\"ScrollBar2\":55},"
-              "\"usable\":{\"Panel1\":true,\"Panel2\":true,\"Panel3\":true,\"Panel4\":true,\"Panel5\":true,"
-              "\"Panel7\":true,\"Panel8\":false},"
-              "\"introVisible\":false,\"focus\":\"\",\"errorBox\":\"\","
-              "\"description\":\"Gezeichnet bei y-Zoom 60 und x-Zoom 55: die Kurve mit Randverdunkelung "
-              "(schwarz), Helligkeitsverlust 0,372 %.\"}");
+    lumidip::Window reference(U',', lumidip::PixelOrder::Rgba8888);
+    reference.FormCreate();
+    reference.Button7Click();
+    reference.Button1Click();
+    EXPECT_EQ(Shown(), lumidip::SnapshotJson(lumidip::SnapshotOf(reference)));
     // The whole picture first, as the page has shown none; then nothing until it changes.
     const LumidipPlot* plot = lumidip_plot();
     ASSERT_NE(plot, nullptr);
@@ -137,31 +141,27 @@ TEST_F(Bridge, ThePageReadsWhatTheWindowShows)
     EXPECT_LT(plot->Height, 500);
 }
 
-// The two buttons whose answers the page carries out, and the clipboard's refusal.
-// A page whose locale names no separator passes 0, and the window writes the core's own.
-TEST(BridgeStart, NoSeparatorFromTheLocaleIsTheCoresFallback)
+// The answers come as the numbers of lumidip::Answer, the clipboard's refusal as a box.
+TEST_F(Bridge, ClicksAndKeysAnswerWhatTheFaceCarriesOut)
 {
-    const std::string fallback = lumidip::Utf8(lumidip::FallbackSeparator);
-    ASSERT_EQ(lumidip_form_create(0), 0);
-    EXPECT_NE(Shown().find("\"Edit3\":\"0" + fallback + "4378\""), std::string::npos) << Shown();
-    ASSERT_EQ(lumidip_form_create(U'?'), 0);
-    EXPECT_NE(Shown().find("\"Edit3\":\"0?4378\""), std::string::npos) << Shown();
-}
-
-TEST_F(Bridge, AnswersOfClipboardAndEnde)
-{
-    EXPECT_EQ(lumidip_button6_click(), 1);  // ClipboardAction::PutPicture
+    using lumidip::Answer;
+    EXPECT_EQ(Click("Button6"), static_cast<int>(Answer::PutPicture));
     ASSERT_EQ(Click("Button4"), 0);
-    EXPECT_EQ(lumidip_button6_click(), 2);  // ClipboardAction::Empty
+    EXPECT_EQ(Key("Button6", "Enter"), static_cast<int>(Answer::EmptyClipboard));
     EXPECT_EQ(lumidip_clipboard_refused(), 0);
-    EXPECT_NE(Shown().find("\"errorBox\":\"Zwischenablage kann nicht geöffnet werden.\""), std::string::npos);
+    EXPECT_NE(Shown().find("\"errorBox\":\"" + lumidip::WithFullStop(lumidip::message::ClipboardUnavailable) + "\""),
+              std::string::npos);
     ASSERT_EQ(Click("Button5"), 0);
     EXPECT_NE(Shown().find("\"focus\":\"Button7\""), std::string::npos);
     // "Ende" lies under the intro page now.
-    EXPECT_EQ(lumidip_button6_click(), 0);  // ClipboardAction::None
-    EXPECT_EQ(lumidip_button2_click(), 0);  // WindowAction::Stay
-    ASSERT_EQ(Click("Button7"), 0);
-    EXPECT_EQ(lumidip_button2_click(), 1);  // WindowAction::Close
+    EXPECT_EQ(Click("Button6"), static_cast<int>(Answer::None));
+    EXPECT_EQ(Click("Button2"), static_cast<int>(Answer::None));
+    ASSERT_EQ(Key("Button7", "Space"), 0);
+    EXPECT_EQ(Key("Button2", "Space", true), static_cast<int>(Answer::None)) << "a held key presses once";
+    EXPECT_EQ(Key("Button2", "Space"), static_cast<int>(Answer::Close));
+    // A key the table has not for the control is the page's fault.
+    EXPECT_EQ(Key("Button2", "Up"), LUMIDIP_FAULT);
+    EXPECT_NE(Fault(), "");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { lacks, launch, withSimulation } from './support/browser.mjs';
-import { coreShows } from './support/scenario_player.mjs';
+import { coreShows, layoutTable } from './support/scenario_player.mjs';
 import { comparePictures } from './support/pixels.mjs';
 import { controls, dialogs, dismissDialogs, fields, installHelpers, nextFrame, playAsUser, requestsBeyondPage } from './support/window.mjs';
 
@@ -16,24 +16,32 @@ before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
 
+// The window's caption titles every box.
+const title = layoutTable().controls.find((control) => control.kind === 'Form').caption;
+
+// A field that does not parse, one beyond the double range, a division by zero and an
+// invalid operation; each box's message is the core's for the same actions.
 const failures = [
-    ["'abc' ist kein gültiger Gleitkommawert.", fields('0,4378', '0,1538', 'abc', '0,19')],
-    ["'1E5000' ist kein gültiger Gleitkommawert.", fields('1E5000', '0,1538', '0,05574', '0,19')],
-    ["' ' ist kein gültiger Gleitkommawert.", fields('0,4378', ' ', '0,05574', '0,19')],
-    ['Gleitkommaüberlauf.', fields('0,4378', '0,1538', '0,05574', '1E400')],
-    ['Gleitkommadivision durch Null.', fields('3', '0', '0,05574', '0,19')],
-    ['Ungültige Gleitkommaoperation.', fields('2,9999999999999996', '0', '0,5', '0,19')],
+    ['a letter', fields('0,4378', '0,1538', 'abc', '0,19')],
+    ['an exponent beyond the range', fields('1E5000', '0,1538', '0,05574', '0,19')],
+    ['a blank', fields('0,4378', ' ', '0,05574', '0,19')],
+    ['an overflow', fields('0,4378', '0,1538', '0,05574', '1E400')],
+    ['a division by zero', fields('3', '0', '0,05574', '0,19')],
+    ['an invalid operation', fields('2,9999999999999996', '0', '0,5', '0,19')],
 ];
 
-for (const [message, typed] of failures) {
-    test(`the error box says "${message}"`, async () => {
+for (const [label, typed] of failures) {
+    test(`the error box for ${label} says the core's message`, async () => {
+        const [message, ...others] = coreShows([['check', 'CheckBox2', '1'], ['compute'], ...typed, ['compute'], ['show']], ',')
+            .at(-1).messages;
+        assert.ok(message !== undefined && others.length === 0, 'the core shows one box');
         await withSimulation(browser, {}, async (page) => {
             await playAsUser(page, [['check', 'CheckBox2', '1'], ['compute'], ...typed]);
             const before = await controls(page);
             await page.click('#Button1');
             const [box, ...more] = await dialogs(page);
             assert.deepEqual(more, []);
-            assert.deepEqual(box, { title: 'Lumidip', message, buttons: ['OK'], modal: true });
+            assert.deepEqual(box, { title, message, buttons: ['OK'], modal: true });
             // Modal: a click on the compute button behind the box reaches nothing.
             const button = await page.box('#Button1');
             await page.mouse.click(button.x + button.width / 2, button.y + button.height / 2);
@@ -41,8 +49,6 @@ for (const [message, typed] of failures) {
             assert.deepEqual(await dismissDialogs(page), [message]);
             const after = await controls(page);
             assert.deepEqual([after.Edit1, after.Edit2], [before.Edit1, before.Edit2], 'the readouts stay');
-            assert.equal(coreShows([['check', 'CheckBox2', '1'], ['compute'], ...typed, ['compute'], ['show']], ',')
-                .at(-1).messages[0], message, 'the core says the same');
         });
     });
 }
@@ -54,7 +60,7 @@ test('a field text that looks like markup is shown as text and runs nothing', as
         await page.click('#Button1');
         await nextFrame(page);
         const [box] = await dialogs(page);
-        assert.equal(box.message, `'${text}' ist kein gültiger Gleitkommawert.`);
+        assert.deepEqual([box.message], coreShows([['field', 'Edit3', text], ['compute'], ['show']], ',').at(-1).messages);
         assert.equal(await page.count('[role="alertdialog"] img, [role="alertdialog"] b'), 0);
         await dismissDialogs(page);
         assert.equal(await page.evaluate(() => window.ranFromField), undefined);
@@ -138,12 +144,13 @@ for (const [label, initScript, skip] of refusals) {
             await page.click('#Button6');
             await page.waitFor(() => document.querySelector('[role="alertdialog"]').checkVisibility(), undefined,
                 { timeout: 5000, what: 'the error box' });
+            const [refused, again] = coreShows([['compute'], ['clipboard', 'refused'], ['show', 'refused'], ['compute'],
+                ['show', 'again']], ',');
             const [box] = await dialogs(page);
-            assert.deepEqual(box, { title: 'Lumidip', message: 'Zwischenablage kann nicht geöffnet werden.', buttons: ['OK'],
-                modal: true });
+            assert.deepEqual(box, { title, message: refused.messages[0], buttons: ['OK'], modal: true });
             await dismissDialogs(page);
             await page.click('#Button1');
-            assert.equal((await controls(page)).Edit1, '0,372 %');
+            assert.equal((await controls(page)).Edit1, again.Edit1, 'the page goes on');
         });
     });
 }

@@ -37,9 +37,9 @@ async function tabTo(page, id) {
 
 test('Tab and Shift+Tab visit every control in the core\'s order', async () => {
     // The planets are one stop, at the checked one.
-    const [{ tabStops: tabOrder }] = coreShows([['show']], ',');
+    const [{ tabStops: tabOrder, focus }] = coreShows([['show']], ',');
     await withKeyboard(async (page) => {
-        assert.equal(await focused(page), 'RadioButton2', '"zur Simulation" hands the focus to the checked planet');
+        assert.equal(await focused(page), focus, '"zur Simulation" hands the focus to the checked planet');
         const forward = [await focused(page)];
         for (let i = 1; i < tabOrder.length; ++i) {
             await page.press('Tab');
@@ -112,17 +112,16 @@ test('the arrow, page and Home/End keys move the zoom bars, each change redrawin
     await withKeyboard(async (page) => {
         const actions = [];
         const keys = [
-            ['ScrollBar1', 'ArrowRight', 61], ['ScrollBar1', 'ArrowLeft', 60], ['ScrollBar1', 'PageUp', 61],
-            ['ScrollBar1', 'PageDown', 60], ['ScrollBar1', 'Home', 20], ['ScrollBar1', 'ArrowLeft', 20],
-            ['ScrollBar1', 'End', 300], ['ScrollBar1', 'ArrowRight', 300],
-            ['ScrollBar2', 'ArrowRight', 56], ['ScrollBar2', 'End', 90], ['ScrollBar2', 'ArrowLeft', 89],
-            ['ScrollBar2', 'Home', 20],
+            ['ScrollBar1', 'Right'], ['ScrollBar1', 'Left'], ['ScrollBar1', 'PageUp'], ['ScrollBar1', 'PageDown'],
+            ['ScrollBar1', 'Home'], ['ScrollBar1', 'Left'], ['ScrollBar1', 'End'], ['ScrollBar1', 'Right'],
+            ['ScrollBar2', 'Right'], ['ScrollBar2', 'End'], ['ScrollBar2', 'Left'], ['ScrollBar2', 'Home'],
         ];
-        for (const [bar, key, position] of keys) {
+        for (const [bar, key] of keys) {
             await tabTo(page, bar);
-            await page.press(key);
-            actions.push([bar === 'ScrollBar1' ? 'yzoom' : 'xzoom', position]);
-            assert.equal((await controls(page))[bar], position, `${bar} after ${key}`);
+            await page.press(['Left', 'Right'].includes(key) ? `Arrow${key}` : key);
+            actions.push(['focus', bar], ['key', key]);
+            const [core] = coreShows([...actions, ['show']], ',');
+            assert.equal((await controls(page))[bar], core[bar], `${bar} after ${key}`);
             await assertShowsCore(page, actions);
         }
     });
@@ -156,7 +155,7 @@ test('an error box takes the focus, keeps it, and gives it back', async () => {
         await tabTo(page, 'Button1');
         await page.press('Enter');
         const [box] = await dialogs(page);
-        assert.equal(box?.message, "'abc' ist kein gültiger Gleitkommawert.");
+        assert.deepEqual([box?.message], coreShows([['field', 'Edit5', 'abc'], ['compute'], ['show']], ',').at(-1).messages);
         const inBox = () => page.evaluate(() => document.activeElement?.closest('[role="alertdialog"]') !== null);
         assert.ok(await inBox(), 'the focus is in the box');
         // Tab cannot reach a control behind the box: it stays in it, or passes to the

@@ -8,7 +8,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { lacks, launch, openPage, withSimulation } from './support/browser.mjs';
-import { layoutTable } from './support/scenario_player.mjs';
+import { coreShows, layoutTable } from './support/scenario_player.mjs';
 import { controls, dialogs, dismissDialogs, focused, picture, ready } from './support/window.mjs';
 
 const layout = layoutTable();
@@ -114,12 +114,8 @@ test('every control has the accessible name of the table', { skip: lacks.accessi
     }
 });
 
-// The table's tab stops once the intro page has gone; Tab lands on a group's checked
-// radio button.
-const stops = layout.tabStops.map((stop) => stop.map((name) => byName[name]))
-    .map((stop) => (stop.length === 1 ? stop[0] : stop.find((control) => control.checked)))
-    .filter((control) => !onIntro(control))
-    .map((control) => control.name);
+// The stops Tab visits once the intro page has gone, as the core's player has them.
+const [{ tabStops: stops }] = coreShows([['show']], ',');
 
 test('Tab visits the table\'s tab chain in its order after the intro page', async () => {
     const page = await openPage(browser);
@@ -194,7 +190,8 @@ test('nothing under the intro page can be reached or clicked after Info', async 
             await page.press('Tab');
         }
         await page.press('Enter');
-        assert.equal(await focused(page), 'RadioButton2');
+        assert.equal(await focused(page),
+            coreShows([['check', 'CheckBox2', '1'], ['compute'], ['info'], ['start'], ['show']], ',').at(-1).focus);
     });
 });
 
@@ -202,9 +199,10 @@ test('a field text that looks like markup shows verbatim in the error box', asyn
     await withSimulation(browser, {}, async (page) => {
         await page.fill('#Edit3', '<b>0,1</b>');
         await page.click('#Button1');
+        const { messages } = coreShows([['field', 'Edit3', '<b>0,1</b>'], ['compute'], ['show']], ',').at(-1);
         const [box] = await dialogs(page);
-        assert.equal(box?.message, "'<b>0,1</b>' ist kein gültiger Gleitkommawert.");
+        assert.deepEqual([box?.message], messages);
         assert.equal(await page.count('#ErrorBox b'), 0);
-        assert.deepEqual(await dismissDialogs(page), ["'<b>0,1</b>' ist kein gültiger Gleitkommawert."]);
+        assert.deepEqual(await dismissDialogs(page), messages);
     });
 });

@@ -8,7 +8,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, withSimulation } from './support/browser.mjs';
-import { coreShows } from './support/scenario_player.mjs';
+import { coreShows, layoutTable } from './support/scenario_player.mjs';
 import { comparePictures } from './support/pixels.mjs';
 import { differences, fields, installHelpers, planets, playAsUser } from './support/window.mjs';
 
@@ -29,11 +29,20 @@ async function compare(actions) {
     });
 }
 
+// Each bar's range from the table: the initial, the smallest and the largest positions,
+// and some odd ones between.
+const range = (bar) => layoutTable().controls.find((control) => control.name === bar).range;
+const yRange = range('ScrollBar1');
+const xRange = range('ScrollBar2');
+const ends = [[yRange.position, xRange.position], [yRange.minimum, xRange.minimum], [yRange.maximum, xRange.maximum]];
+
 test('every planet at the initial, the smallest, the largest and odd zoom positions, both curves', async () => {
-    const zooms = [[60, 55], [20, 20], [300, 90], [21, 83], [299, 35], [150, 57]];
+    const zooms = [...ends, [yRange.minimum + 1, xRange.maximum - 7], [yRange.maximum - 1, xRange.minimum + 15],
+        [Math.round((yRange.minimum + yRange.maximum) / 2), xRange.position + 2]];
     const actions = [['check', 'CheckBox2', '1']];
     // From the default planet on, so that each one is loaded by its click.
-    for (const planet of ['RadioButton2', ...planets().filter((p) => p !== 'RadioButton2')]) {
+    const [{ planet: first }] = coreShows([['show']], ',');
+    for (const planet of [first, ...planets().filter((p) => p !== first)]) {
         actions.push(['planet', planet]);
         for (const [y, x] of zooms) {
             actions.push(['yzoom', y], ['xzoom', x], ['compute'], ['show', `${planet} y ${y} x ${x}`]);
@@ -58,7 +67,7 @@ test('u1 = 2.99999 and 2.9999999999 with u2 = 0 at several zoom positions', asyn
     const actions = [['check', 'CheckBox2', '1']];
     for (const u1 of ['2,99999', '2,9999999999']) {
         actions.push(...fields(u1, '0', '0,05574', '0,19'));
-        for (const [y, x] of [[60, 55], [20, 20], [300, 90]]) {
+        for (const [y, x] of ends) {
             actions.push(['yzoom', y], ['xzoom', x], ['compute'], ['show', `u1 ${u1} y ${y} x ${x}`]);
         }
     }

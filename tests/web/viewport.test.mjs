@@ -71,11 +71,16 @@ for (const [width, height] of [[1366, 657], [1024, 690], [768, 954]]) {
             const bar = inWindow('ScrollBar1');
             await tap(at('ScrollBar1', 1 - 3 / bar.width));
             await click(at('ScrollBar2', 3 / inWindow('ScrollBar2').width));
-            await assertShowsCore(page, [['planet', 'RadioButton1'], ['check', 'CheckBox2', '1'], ['compute'],
-                ['yzoom', 61], ['xzoom', 54]]);
+            // An arrow steps by the bar's single step from where it starts.
+            const step = (name, by) => {
+                const { range } = named(name);
+                return range.position + by * range.singleStep;
+            };
+            const stepped = [['yzoom', step('ScrollBar1', 1)], ['xzoom', step('ScrollBar2', -1)]];
+            await assertShowsCore(page, [['planet', 'RadioButton1'], ['check', 'CheckBox2', '1'], ['compute'], ...stepped]);
             await tap(at('Button4'));
-            await assertShowsCore(page, [['planet', 'RadioButton1'], ['check', 'CheckBox2', '1'], ['compute'],
-                ['yzoom', 61], ['xzoom', 54], ['clear']]);
+            await assertShowsCore(page, [['planet', 'RadioButton1'], ['check', 'CheckBox2', '1'], ['compute'], ...stepped,
+                ['clear']]);
             assert.deepEqual(await page.errors(), []);
         } finally {
             await page.close();

@@ -16,7 +16,6 @@ const layout = layoutTable();
 const byName = Object.fromEntries(layout.controls.map((control) => [control.name, control]));
 const choices = layout.controls.filter((control) => control.kind === 'RadioButton' || control.kind === 'CheckBox');
 // The intro page lies on top of the window's other panels: the window's last.
-const introPage = layout.controls.find((control) => control.role === 'introPage').name;
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -171,8 +170,7 @@ test('under forced colours the marks, the zoom bars, the focus and the plot show
         // Each stop of the Tab key shows its focus: around it, the pixels change by 3:1 at
         // least once Tab moves the focus there from the stop before (the first: Shift+Tab
         // from the second, since Tab from the last leaves the page).
-        const stops = layout.tabStops.map((stop) => byName[stop.find((name) => stop.length === 1 || byName[name].checked)])
-            .filter((control) => control.parent !== introPage);
+        const stops = coreShows([['show']], ',')[0].tabStops.map((name) => byName[name]);
         const found = [];
         for (const [i, control] of stops.entries()) {
             const from = stops[i === 0 ? 1 : i - 1].name;

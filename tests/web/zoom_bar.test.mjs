@@ -7,6 +7,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { lacks, launch, withSimulation } from './support/browser.mjs';
+import { coreShows, layoutTable } from './support/scenario_player.mjs';
 import { assertShowsCore, controls, dialogs, dismissDialogs, fields } from './support/window.mjs';
 
 let browser;
@@ -56,19 +57,24 @@ async function barParts(page, id) {
 }
 
 const position = async (page, bar) => (await controls(page))[bar];
+// Where each bar starts, and its steps.
+const range = (bar) => layoutTable().controls.find((control) => control.name === bar).range;
 
-test('each notch of the wheel moves the bar under the pointer by one, up raising it', async () => {
+test('each notch of the wheel moves the bar under the pointer as the core says, up raising it', async () => {
     await withSimulation(browser, {}, async (page) => {
         const actions = [];
-        for (const [bar, deltaY, expected] of [['ScrollBar1', -100, 61], ['ScrollBar1', -100, 62], ['ScrollBar1', 100, 61],
-            ['ScrollBar2', 100, 54], ['ScrollBar2', -100, 55]]) {
+        // A notch is 100 pixels of the browser's wheel.
+        for (const [bar, deltaY] of [['ScrollBar1', -100], ['ScrollBar1', -100], ['ScrollBar1', 100],
+            ['ScrollBar2', 100], ['ScrollBar2', -100]]) {
             const { thumb } = await barParts(page, bar);
             const from = await position(page, bar);
             await page.mouse.wheel(thumb.cx, thumb.cy, deltaY);
+            actions.push(['wheel', bar, -deltaY / 100]);
+            const expected = coreShows([...actions, ['show']], ',')[0][bar];
+            assert.notEqual(expected, from, 'the core moves the bar');
             await page.waitFor(([b, p]) => Number(document.getElementById(b).getAttribute('aria-valuenow')) !== p,
                 [bar, from], { what: `${bar} to move` });
             assert.equal(await position(page, bar), expected, `${bar} after the wheel by ${deltaY}`);
-            actions.push([bar === 'ScrollBar1' ? 'yzoom' : 'xzoom', expected]);
             await assertShowsCore(page, actions);
         }
         // The page itself does not scroll.
@@ -87,13 +93,14 @@ test('the middle button puts the thumb under the pointer and drags it from there
             assert.ok(Math.abs(moved.cx - pointer) <= 1.5, `thumb at ${moved.cx}, pointer at ${pointer}`);
         };
         const jumped = await position(page, 'ScrollBar1');
-        assert.ok(jumped > 62, `one click jumps, not steps: ${jumped}`);
+        const { position: start, singleStep } = range('ScrollBar1');
+        assert.ok(jumped > start + 2 * singleStep, `one click jumps, not steps: ${jumped}`);
         await centred(x);
         await page.mouse.move(thumb.cx, bar.cy);
         await centred(thumb.cx);
         await page.mouse.up('middle');
         const dragged = await position(page, 'ScrollBar1');
-        assert.ok(Math.abs(dragged - 60) <= 2, `dragged back to ${dragged}`);
+        assert.ok(Math.abs(dragged - start) <= 2, `dragged back to ${dragged}`);
         await assertShowsCore(page, [['yzoom', dragged]]);
         assert.deepEqual(await dialogs(page), []);
     });
@@ -105,8 +112,9 @@ test('an arrow held down repeats until it is let go', async () => {
         const { add } = await barParts(page, 'ScrollBar2');
         await page.mouse.move(add.cx, add.cy);
         await page.mouse.down();
-        await page.waitFor(() => Number(document.getElementById('ScrollBar2').getAttribute('aria-valuenow')) >= 60,
-            undefined, { what: 'the held arrow to step five times' });
+        const { position: start, singleStep } = range('ScrollBar2');
+        await page.waitFor((five) => Number(document.getElementById('ScrollBar2').getAttribute('aria-valuenow')) >= five,
+            start + 5 * singleStep, { what: 'the held arrow to step five times' });
         await page.mouse.up();
         assert.equal(await pendingTimers(page), 0, 'a step is still to come');
         const reached = await position(page, 'ScrollBar2');
@@ -135,7 +143,7 @@ for (const part of ['arrow', 'thumb']) {
             await page.waitFor(() => document.getElementById('ErrorBox').open, undefined, { what: 'the error box' });
             assert.equal(await pendingTimers(page), 0, 'a step is still to come');
             const reached = await position(page, 'ScrollBar1');
-            assert.ok(reached > 60, `the first change came: ${reached}`);
+            assert.ok(reached > range('ScrollBar1').position, `the first change came: ${reached}`);
             // Still held, the pointer moves on: the bar no longer follows it.
             await page.mouse.move(start.cx + 20, start.cy);
             assert.equal(await position(page, 'ScrollBar1'), reached);

@@ -14,24 +14,29 @@ export const planets = () => ofKind('RadioButton').map((control) => control.name
 // Each bar's range and steps.
 const barRanges = () => Object.fromEntries(ofKind('ScrollBar').map((control) => [control.name, control.range]));
 
-// Runs in the page: every text, choice and position a user can see, the plot's
-// description a screen reader hears (the element the canvas is described by) and
-// whether the intro page shows.
+// Runs in the page: every text, choice and position a user can see, by the elements'
+// ids, the checked planet, the plot's description a screen reader hears (the element the
+// canvas is described by) and whether the intro page shows.
 function readControls() {
-    const element = (id) => document.getElementById(id);
-    const checked = (id) => element(id).checked ?? element(id).getAttribute('aria-checked') === 'true';
-    const planet = ['RadioButton1', 'RadioButton2', 'RadioButton3', 'RadioButton4', 'RadioButton5', 'RadioButton6']
-        .filter(checked);
-    return {
-        Edit1: element('Edit1').value, Edit2: element('Edit2').value, Edit3: element('Edit3').value,
-        Edit4: element('Edit4').value, Edit5: element('Edit5').value, Edit6: element('Edit6').value,
-        planet: planet.join(' '), CheckBox1: checked('CheckBox1'), CheckBox2: checked('CheckBox2'),
-        ScrollBar1: Number(element('ScrollBar1').getAttribute('aria-valuenow')),
-        ScrollBar2: Number(element('ScrollBar2').getAttribute('aria-valuenow')),
-        description: (element('Image1').getAttribute('aria-describedby') ?? '').split(/\s+/).filter(Boolean)
-            .map((id) => element(id).textContent).join(' '),
-        intro: element('Panel8').checkVisibility ? element('Panel8').checkVisibility() : element('Panel8').offsetParent !== null,
-    };
+    const form = document.getElementById('Form1');
+    const visible = (element) => (element.checkVisibility ? element.checkVisibility() : element.offsetParent !== null);
+    const shown = {};
+    for (const field of form.querySelectorAll('input[type="text"]')) {
+        shown[field.id] = field.value;
+    }
+    for (const choice of form.querySelectorAll('input[type="checkbox"], input[type="radio"]')) {
+        shown[choice.id] = choice.checked;
+    }
+    for (const bar of form.querySelectorAll('[role="scrollbar"]')) {
+        shown[bar.id] = Number(bar.getAttribute('aria-valuenow'));
+    }
+    shown.planet = [...form.querySelectorAll('input[type="radio"]')].filter((radio) => radio.checked)
+        .map((radio) => radio.id).join(' ');
+    const plot = form.querySelector('canvas.plot');
+    shown.description = (plot?.getAttribute('aria-describedby') ?? '').split(/\s+/).filter(Boolean)
+        .map((id) => document.getElementById(id).textContent).join(' ');
+    shown.intro = visible(form.querySelector('[data-role="introPage"]'));
+    return shown;
 }
 
 // Runs in the page: the error boxes that are open, as a user reads them.
@@ -218,12 +223,15 @@ export async function playInside(page, actions) {
     return page.evaluate(playInPage, { actions, ranges: barRanges() });
 }
 
-// What differs between the core's show and the page's: texts and choices by name, the
-// plot's description, the intro page, the error boxes and the pixels of the picture.
+// What the core's record holds beside what the window shows: compared apart, or not here.
+const recordOnly = new Set(['label', 'empty', 'pixels', 'messages', 'focus', 'tabStops', 'accessible']);
+
+// What differs between the core's show and the page's: every text, check and position by
+// the control's name, the planet, the plot's description, the intro page, the error boxes
+// and the pixels of the picture.
 export function differences(core, web) {
     const found = [];
-    for (const key of ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'planet', 'CheckBox1', 'CheckBox2',
-        'ScrollBar1', 'ScrollBar2', 'description', 'intro']) {
+    for (const key of Object.keys(core).filter((name) => !recordOnly.has(name))) {
         if (core[key] !== web[key]) {
             found.push(`${key}: core ${JSON.stringify(core[key])}, web ${JSON.stringify(web[key])}`);
         }

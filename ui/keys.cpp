@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+#include "ui/keys.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace lumidip::keys {
+namespace {
+
+using layout::ControlKind;
+
+constexpr std::array Table{
+    // Enter presses the focused button as Space does, also outside a dialog.
+    KeyBinding{ControlKind::Button, "Enter", KeyAction::Press},
+    KeyBinding{ControlKind::Button, "Space", KeyAction::Press},
+    KeyBinding{ControlKind::CheckBox, "Space", KeyAction::Toggle},
+    // The planets go by their order in the Tab stop, not by their places on screen, and
+    // stop at either end rather than wrap round.
+    KeyBinding{ControlKind::RadioButton, "Up", KeyAction::Previous},
+    KeyBinding{ControlKind::RadioButton, "Left", KeyAction::Previous},
+    KeyBinding{ControlKind::RadioButton, "Down", KeyAction::Next},
+    KeyBinding{ControlKind::RadioButton, "Right", KeyAction::Next},
+    // Right raises a horizontal bar as Up does, unlike a stock horizontal scroll bar.
+    KeyBinding{ControlKind::ScrollBar, "Left", KeyAction::StepDown},
+    KeyBinding{ControlKind::ScrollBar, "Down", KeyAction::StepDown},
+    KeyBinding{ControlKind::ScrollBar, "Right", KeyAction::StepUp},
+    KeyBinding{ControlKind::ScrollBar, "Up", KeyAction::StepUp},
+    KeyBinding{ControlKind::ScrollBar, "PageDown", KeyAction::PageDown},
+    KeyBinding{ControlKind::ScrollBar, "PageUp", KeyAction::PageUp},
+    KeyBinding{ControlKind::ScrollBar, "Home", KeyAction::ToMinimum},
+    KeyBinding{ControlKind::ScrollBar, "End", KeyAction::ToMaximum},
+};
+
+}  // namespace
+
+std::span<const KeyBinding> Bindings()
+{
+    return Table;
+}
+
+KeyAction ActionOf(ControlKind kind, std::string_view key)
+{
+    const auto row = std::find_if(Table.begin(), Table.end(), [kind, key](const KeyBinding& binding) {
+        return binding.Kind == kind && binding.Key == key;
+    });
+    return row == Table.end() ? KeyAction::None : row->Action;
+}
+
+bool ClosesErrorBox(std::string_view key)
+{
+    return std::find(ErrorBoxKeys.begin(), ErrorBoxKeys.end(), key) != ErrorBoxKeys.end();
+}
+
+bool RepeatsWhenHeld(KeyAction action)
+{
+    return action != KeyAction::None && action != KeyAction::Press && action != KeyAction::Toggle;
+}
+
+std::string_view ActionName(KeyAction action)
+{
+    switch (action) {
+    case KeyAction::None:
+        return "none";
+    case KeyAction::Press:
+        return "press";
+    case KeyAction::Toggle:
+        return "toggle";
+    case KeyAction::Previous:
+        return "previous";
+    case KeyAction::Next:
+        return "next";
+    case KeyAction::StepDown:
+        return "stepDown";
+    case KeyAction::StepUp:
+        return "stepUp";
+    case KeyAction::PageDown:
+        return "pageDown";
+    case KeyAction::PageUp:
+        return "pageUp";
+    case KeyAction::ToMinimum:
+        return "toMinimum";
+    case KeyAction::ToMaximum:
+        return "toMaximum";
+    }
+    return "";
+}
+
+int PositionAfter(const layout::BarRange& range, int position, KeyAction action)
+{
+    int moved = position;
+    switch (action) {
+    case KeyAction::StepDown:
+        moved = position - range.SingleStep;
+        break;
+    case KeyAction::StepUp:
+        moved = position + range.SingleStep;
+        break;
+    case KeyAction::PageDown:
+        moved = position - range.PageStep;
+        break;
+    case KeyAction::PageUp:
+        moved = position + range.PageStep;
+        break;
+    case KeyAction::ToMinimum:
+        moved = range.Minimum;
+        break;
+    case KeyAction::ToMaximum:
+        moved = range.Maximum;
+        break;
+    default:
+        break;
+    }
+    return std::clamp(moved, range.Minimum, range.Maximum);
+}
+
+int WheelSteps(const layout::BarRange& range, double notches)
+{
+    const double steps = std::min(std::abs(notches) * WheelStepsPerNotch * range.SingleStep,
+                                  static_cast<double>(range.PageStep));
+    const int whole = static_cast<int>(std::trunc(steps));
+    return notches < 0 ? -whole : whole;
+}
+
+std::string_view RadioButtonAfter(std::string_view radioButton, KeyAction action)
+{
+    for (const layout::TabStop& stop : layout::TabStops()) {
+        const auto at = std::find(stop.begin(), stop.end(), radioButton);
+        if (at == stop.end()) {
+            continue;
+        }
+        if (action == KeyAction::Previous && at != stop.begin()) {
+            return *(at - 1);
+        }
+        if (action == KeyAction::Next && at + 1 != stop.end()) {
+            return *(at + 1);
+        }
+        return *at;
+    }
+    throw std::invalid_argument(std::string(radioButton) + " is in no Tab stop");
+}
+
+}  // namespace lumidip::keys

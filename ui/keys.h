@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "ui/layout.h"
+
+namespace lumidip::keys {
+
+// The window's keyboard as data: what each key does on each kind of control. Both faces
+// hand a key the table names to the core (Window::Key) and keep it from their toolkit;
+// every other key stays the toolkit's, as Tab and the typing in a field do. A face also
+// keeps its platform's own ways of working a control (a click, a screen reader's press)
+// and routes them to the same handler.
+//
+// Keys by these names: "Enter" (either Return or the keypad's Enter), "Space", "Escape",
+// "Up", "Down", "Left", "Right", "PageUp", "PageDown", "Home", "End". A key with Alt,
+// Control or Meta held is never the table's.
+enum class KeyAction {
+    None,
+    Press,     // a button's click
+    Toggle,    // a check box's tick
+    Previous,  // the radio button before in its Tab stop, chosen as a click does; none past the first
+    Next,      // the one after; none past the last
+    StepDown,  // a bar by its single step
+    StepUp,
+    PageDown,  // a bar by its page step
+    PageUp,
+    ToMinimum,
+    ToMaximum,
+};
+
+struct KeyBinding {
+    layout::ControlKind Kind;
+    std::string_view Key;
+    KeyAction Action;
+};
+
+// Every row, in no particular order.
+std::span<const KeyBinding> Bindings();
+
+// None where the table has no row.
+KeyAction ActionOf(layout::ControlKind kind, std::string_view key);
+
+// The keys that close the error box: its one button is its default, and Escape cancels it.
+inline constexpr std::array<std::string_view, 2> ErrorBoxKeys{"Enter", "Escape"};
+bool ClosesErrorBox(std::string_view key);
+
+// Whether a key held down repeats the action: a bar's steps and the planets' arrows do,
+// a press or a tick happens once.
+bool RepeatsWhenHeld(KeyAction action);
+
+// "press", "toggle", "previous", "next", "stepDown", … as the enum's names.
+std::string_view ActionName(KeyAction action);
+
+// A notch of the wheel moves a bar by this many single steps, never more than a page
+// step; a fraction of a notch (a touchpad's) counts once enough has come together.
+inline constexpr int WheelStepsPerNotch = 3;
+
+// The bar's position after the action from `position`, within its range.
+int PositionAfter(const layout::BarRange& range, int position, KeyAction action);
+
+// How far `notches` of the wheel move a bar, or 0 while too few have come together;
+// positive raises the value.
+int WheelSteps(const layout::BarRange& range, double notches);
+
+// The radio button that Previous or Next lands on from `radioButton`, in the order of its
+// Tab stop: the same one at either end.
+std::string_view RadioButtonAfter(std::string_view radioButton, KeyAction action);
+
+}  // namespace lumidip::keys

@@ -32,13 +32,14 @@ def pump():
 
 def wait_for(what, predicate, timeout=15):
     """Polls the predicate; one that fails to find what it reads (a node the browser is
-    still building, or has just dropped while a dialog closes) is tried again."""
+    still building, or has just dropped while a dialog closes or the page loads, which
+    AT-SPI answers with an error for the node's interface) is tried again."""
     end = time.monotonic() + timeout
     while True:
         pump()
         try:
             value, missing = predicate(), None
-        except AssertionError as error:
+        except (AssertionError, GLib.GError) as error:
             value, missing = None, error
         if value:
             return value

@@ -63,11 +63,6 @@ export class WebDriverSession {
         return this.send('POST', '/actions', { actions: sources });
     }
 
-    // Lets go of every key and button the actions hold.
-    releaseActions() {
-        return this.send('DELETE', '/actions');
-    }
-
     async screenshot() {
         return Buffer.from(await this.send('GET', '/screenshot'), 'base64');
     }

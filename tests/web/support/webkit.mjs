@@ -244,7 +244,9 @@ export async function launch() {
                             sessions.delete(`${locale} ${clipboard}`);
                         }
                     } else if (!closed && (await session.windowHandles().catch(() => [])).length > 0) {
-                        await session.releaseActions();
+                        // No release of the actions here: every click and key is let go within
+                        // its own action, and the first click after a release in the same
+                        // MiniBrowser was the one that now and then failed (doc/testing.md).
                         await session.navigate('about:blank');
                     }
                     closed = true;

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -54,6 +56,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), window_(LocaleSeparator())
     // Before the handlers are connected: setting up the widgets must not run them.
     Run([this] { window_.FormCreate(); });
     ConnectHandlers();
+    Arrange(screen()->availableGeometry().size());
 }
 
 bool TForm1::event(QEvent* event)
@@ -71,6 +74,12 @@ bool TForm1::event(QEvent* event)
         iconSet_ = true;
         QMetaObject::invokeMethod(
             this, [this] { setWindowIcon(QIcon(QStringLiteral(":/lumidip-icon.svg"))); }, Qt::QueuedConnection);
+    }
+    if (event->type() == QEvent::Show) {
+        FollowScreen();
+    }
+    if (event->type() == QEvent::Resize && scroller_ != nullptr) {
+        scroller_->setGeometry(rect());
     }
     return QWidget::event(event);
 }
@@ -201,7 +210,7 @@ void TForm1::ShowState()
             bar.setValue(*control.Position);
         }
         QWidget& widget = Widget<QWidget>(control.Name);
-        if (widget.parentWidget() == this) {
+        if (widget.parentWidget() == panels_) {
             widget.setEnabled(control.Usable);
             if (control.Usable && !control.Hidden) {
                 widget.show();
@@ -216,6 +225,7 @@ void TForm1::ShowState()
     for (QWidget* panel : going) {
         panel->hide();
     }
+    FitPage(arranged_);
     DescribePlot(snapshot.Description);
     if (!snapshot.ErrorBox.empty()) {
         ShowErrorBox(this, snapshot.ErrorBox);

@@ -12,11 +12,14 @@
 #include <string>
 #include <string_view>
 
+#include "ui/arrangement.h"
 #include "ui/window.h"
 
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
+class QScreen;
+class QScrollArea;
 
 namespace lumidip {
 
@@ -40,6 +43,13 @@ public:
     const Window& Core() const { return window_; }
     const ZoomScales& Scales() const { return window_.Scales(); }
 
+    // Stands the panels where the core's arrangement for that available area (logical
+    // px) puts them. Where the table's window fits, every widget is where the table built
+    // it; elsewhere the panels scroll in the window, and the focus is kept in view. The
+    // state, the focus and an open error box stay. The window calls it for its screen's
+    // available area, at its start and whenever that area changes.
+    void Arrange(QSize available);
+
 protected:
     bool event(QEvent* event) override;
     // The keys of the key table (ui/keys.h) on the controls, for the core.
@@ -49,6 +59,12 @@ private:
     void CreateControls();
     QWidget* CreateControl(const layout::Control& control, QWidget* parent);
     void SetTabOrder();
+    void FollowScreen();
+    void WatchArea(QScreen& screen);
+    void ApplyArrangement(const layout::Arrangement& arrangement);
+    void HoldPanelsIn(QWidget* holder);
+    void FitPage(const layout::Arrangement& arrangement);
+    void ScrollTo(QWidget* focused);
     void ConnectHandlers();
     template <typename Control>
     Control& Widget(std::string_view name) const;
@@ -65,6 +81,13 @@ private:
     // Every control by its designer name.
     QHash<QString, QWidget*> controls_;
     PlotImage* plot_ = nullptr;
+    // Where the panels live: the window itself, or the scroll area's page while the
+    // arrangement is not the table's.
+    QWidget* panels_ = this;
+    QScrollArea* scroller_ = nullptr;
+    layout::Arrangement arranged_{};
+    QMetaObject::Connection screenWatch_;
+    QMetaObject::Connection areaWatch_;
 };
 
 template <typename Control>

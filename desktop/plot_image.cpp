@@ -24,7 +24,10 @@ PlotImage::PlotImage(QWidget* parent, PlotSurface& surface) : QWidget(parent), s
 {
     // Drawing a curve changes thousands of pixels; update() folds the repaints into one
     // after the handler has finished.
-    surface_.SetChangeHandler([this] { update(); });
+    surface_.SetChangeHandler([this] {
+        scaled_ = {};
+        update();
+    });
 }
 
 QImage PlotImage::Picture() const
@@ -32,13 +35,35 @@ QImage PlotImage::Picture() const
     return View(surface_).copy();
 }
 
+QImage PlotImage::Scaled(const QImage& picture, QSize devicePixels)
+{
+    return picture.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 void PlotImage::paintEvent(QPaintEvent*)
 {
     const QImage picture = View(surface_);
-    if (!picture.isNull()) {
-        QPainter(this).drawImage(0, 0, picture);
+    if (picture.isNull()) {
+        surface_.Shown();
+        return;
+    }
+    QPainter painter(this);
+    if (size() == picture.size()) {
+        painter.drawImage(0, 0, picture);
+    } else {
+        const qreal ratio = devicePixelRatio();
+        if (scaled_.isNull() || scaled_.devicePixelRatio() != ratio) {
+            scaled_ = Scaled(picture, (QSizeF(size()) * ratio).toSize());
+            scaled_.setDevicePixelRatio(ratio);
+        }
+        painter.drawImage(0, 0, scaled_);
     }
     surface_.Shown();
+}
+
+void PlotImage::resizeEvent(QResizeEvent*)
+{
+    scaled_ = {};
 }
 
 }  // namespace lumidip

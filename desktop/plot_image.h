@@ -10,8 +10,10 @@
 
 namespace lumidip {
 
-// The plot area's image control: it shows the window's picture unscaled from the
-// top-left. While the area is empty it paints nothing, so the white panel behind it shows.
+// The plot area's image control: it shows the window's picture from the top-left,
+// unscaled at the core's size and as one smoothly scaled picture at any other size the
+// arrangement gives it. While the area is empty it paints nothing, so the white panel
+// behind it shows.
 class PlotImage : public QWidget {
     Q_OBJECT
 
@@ -23,11 +25,18 @@ public:
     // A copy of the picture, or a null image while the area is empty.
     QImage Picture() const;
 
+    // The picture as painted at a size other than the core's: smoothly scaled to the
+    // widget's size in device pixels.
+    static QImage Scaled(const QImage& picture, QSize devicePixels);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     PlotSurface& surface_;
+    // Scaled once per change of the picture or the size, not at every paint.
+    QImage scaled_;
 };
 
 }  // namespace lumidip

@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -45,6 +46,7 @@
 #include "tests/scenarios/scenarios.h"
 #include "tests/scenarios/shown.h"
 #include "tests/scenarios/window_player.h"
+#include "ui/arrangement.h"
 #include "ui/keys.h"
 #include "ui/layout.h"
 #include "ui/window.h"
@@ -1141,6 +1143,11 @@ private slots:
     void playsTheScenarios()
     {
         QFETCH(int, index);
+        PlayScenario(index);
+    }
+
+    void PlayScenario(int index)
+    {
         const lumidip::scenarios::Scenario scenario = lumidip::scenarios::Scenarios(U',').at(std::size_t(index));
         lumidip::scenarios::WindowPlayer core(U',');
         BoxCloser closer;
@@ -1158,6 +1165,131 @@ private slots:
             differences = DifferencesFromCore(shown, core.Form().Surface(), closer, tabStopsBefore);
             QVERIFY2(differences.isEmpty(), qPrintable(QString::fromStdString(shown.Label) + ": " + differences.join(", ")));
         }
+    }
+
+    void arrangesForTheAvailableArea_data()
+    {
+        QTest::addColumn<QSize>("area");
+        // 1366 × 768 at 200 %; a 1920 × 1080 screen at 200 % less a task bar; a narrow
+        // one, where panels flow.
+        QTest::newRow("683 x 384") << QSize(683, 384);
+        QTest::newRow("960 x 520") << QSize(960, 520);
+        QTest::newRow("340 x 600") << QSize(340, 600);
+    }
+
+    // Every panel where the core's arrangement for the area puts it, the plot at the
+    // core's scale, a flowed panel's controls at their flowed boxes; the window no larger
+    // than the area, every Tab stop reached and, once focused, scrolled into view.
+    void arrangesForTheAvailableArea()
+    {
+        QFETCH(QSize, area);
+        Click("Button7");
+        form->Arrange(area);
+        QCOMPARE(form->size(), area);
+        auto* scroller = form->findChild<QScrollArea*>();
+        QVERIFY(scroller != nullptr);
+        // The arrangement for what the page shows of the window: the area less the bars.
+        const QRect viewport = scroller->viewport()->rect();
+        const lumidip::layout::Arrangement core = lumidip::layout::ArrangementFor(viewport.width(), viewport.height());
+        QVERIFY(core.Kind != lumidip::layout::ArrangementKind::Table);
+        QVERIFY(scroller->widget()->width() <= viewport.width());
+        const std::string intro(lumidip::layout::ControlFor(lumidip::layout::Purpose::IntroPage).Name);
+        const auto near = [](int shown, double expected) { return std::abs(shown - expected) <= 0.5; };
+        for (const lumidip::layout::PlacedPanel& panel : core.Panels) {
+            const std::string name(panel.Name);
+            const QRect shown = Get(name.c_str()).geometry();
+            const lumidip::layout::Box& box = panel.Bounds;
+            QVERIFY2(Get(name.c_str()).parentWidget() == scroller->widget(), name.c_str());
+            QVERIFY2(near(shown.left(), box.Left) && near(shown.top(), box.Top), name.c_str());
+            if (name == intro) {
+                // It holds its picture and its button at their size.
+                QVERIFY(shown.width() >= box.Width - 0.5 && shown.height() >= box.Height - 0.5);
+            } else {
+                QVERIFY2(near(shown.right() + 1, box.Left + box.Width) && near(shown.bottom() + 1, box.Top + box.Height),
+                         name.c_str());
+            }
+            for (const lumidip::layout::FlowedControl& control : panel.Controls) {
+                const lumidip::layout::Rect flowed = control.Bounds;
+                QCOMPARE(Get(std::string(control.Name).c_str()).geometry(),
+                         QRect(flowed.Left, flowed.Top, flowed.Width, flowed.Height));
+            }
+        }
+        QCOMPARE(Get("Image1").geometry(), Get("Panel1").rect());
+        QVERIFY(std::abs(Get("Image1").width() - PlotSurface::Width * core.PlotScale) <= 0.5);
+
+        std::vector<std::string> stops;
+        for (const std::string_view stop : Core({{"start", {}}})->TabStops()) {
+            stops.emplace_back(stop);
+        }
+        QCOMPARE(TabWalk(stops.front(), stops.size() + 1), stops);
+        for (const std::string& stop : stops) {
+            Get(stops.front().c_str()).setFocus();
+            for (std::size_t i = 0; QApplication::focusWidget() != &Get(stop.c_str()) && i < stops.size(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            QWidget& focused = Get(stop.c_str());
+            const QRect inView(focused.mapTo(scroller->viewport(), QPoint(0, 0)), focused.size());
+            QVERIFY2(viewport.contains(inView), stop.c_str());
+        }
+
+        // A compute shows the core's pixels, as one scaled picture.
+        Click("Button1");
+        const QImage expected = Rgb32(lumidip::PlotImage::Scaled(Copy(Core({{"start", {}}, {"compute", {}}})->Form().Surface()),
+                                                               Get("Image1").size()));
+        QCOMPARE(Shown(), expected);
+    }
+
+    // The area changes under the window: what was typed, the focus and an open error box
+    // stay, and back on a large screen every widget stands as the table built it.
+    void keepsTheStateAndTheBoxWhenTheAreaChanges()
+    {
+        Click("Button7");
+        Edit("Edit5").setText(QStringLiteral("x"));
+        Get("Button1").setFocus();
+        bool stillOpen = false;
+        QTimer timer;
+        timer.setInterval(0);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            timer.stop();
+            form->Arrange({683, 384});
+            QCoreApplication::processEvents();
+            stillOpen = box->isVisible() && QApplication::activeModalWidget() == box;
+            box->button(QMessageBox::Ok)->click();
+        });
+        timer.start();
+        Click("Button1");
+        QVERIFY(stillOpen);
+        const auto core = Core({{"start", {}}, {"field", {"Edit5", "x"}}, {"compute", {}}});
+        QCOMPARE(core->Messages().size(), std::size_t(1));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCOMPARE(QApplication::focusWidget()->objectName().toStdString(), core->Focus());
+        QCOMPARE(Edit("Edit5").text(), QStringLiteral("x"));
+
+        form->Arrange({340, 600});
+        QCOMPARE(QApplication::focusWidget()->objectName().toStdString(), core->Focus());
+        form->Arrange({1280, 1024});
+        QVERIFY(form->findChild<QScrollArea*>() == nullptr);
+        QCOMPARE(form->size(), QSize(lumidip::layout::ControlNamed("Form1").Bounds.Width,
+                                     lumidip::layout::ControlNamed("Form1").Bounds.Height));
+        QCOMPARE(QApplication::focusWidget()->objectName().toStdString(), core->Focus());
+        QCOMPARE(Edit("Edit5").text(), QStringLiteral("x"));
+        layoutFollowsTheTable();
+        panelsStackInCreationOrder();
+    }
+
+    void playsTheScenariosScrolled_data() { playsTheScenarios_data(); }
+
+    // The same, in the window arranged for 1366 × 768 at 200 %.
+    void playsTheScenariosScrolled()
+    {
+        QFETCH(int, index);
+        form->Arrange({683, 384});
+        PlayScenario(index);
     }
 
     void endClosesTheWindow()

@@ -118,11 +118,10 @@ void TForm1::ApplyArrangement(const layout::Arrangement& arrangement)
 void TForm1::ScrollTo(QWidget* focused)
 {
     constexpr int room = 50;  // QScrollArea's own margin
-    QWidget* page = scroller_->widget();
-    if (focused == nullptr || !page->isAncestorOf(focused)) {
+    if (scroller_ == nullptr || focused == nullptr || !scroller_->widget()->isAncestorOf(focused)) {
         return;
     }
-    const QRect box(focused->mapTo(page, QPoint(0, 0)), focused->size());
+    const QRect box(focused->mapTo(scroller_->widget(), QPoint(0, 0)), focused->size());
     scroller_->ensureVisible(box.center().x(), box.center().y(), box.width() / 2 + room, box.height() / 2 + room);
 }
 
@@ -146,6 +145,8 @@ void TForm1::HoldPanelsIn(QWidget* holder)
     }
 }
 
+// The page holds what shows, and the focus is in view: Qt tells of a new focus only in
+// the active window.
 void TForm1::FitPage(const layout::Arrangement& arrangement)
 {
     if (scroller_ == nullptr) {
@@ -160,10 +161,15 @@ void TForm1::FitPage(const layout::Arrangement& arrangement)
         }
     }
     scroller_->widget()->resize(size);
+    ScrollTo(focusWidget());
 }
 
 void TForm1::FollowScreen()
 {
+    // Once the page has its size on the screen.
+    if (scroller_ != nullptr) {
+        QMetaObject::invokeMethod(this, [this] { ScrollTo(focusWidget()); }, Qt::QueuedConnection);
+    }
     // The native window exists from the first show on; it may move to another screen.
     if (screenWatch_) {
         return;

@@ -1,17 +1,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Lumidip-Team
-# Sourced by the tests that need an X server: start_own_x_server <folder> starts Xvfb on
-# a free display and exports DISPLAY once a client gets through; stop_own_x_server ends
-# it again (harmless when it never started).
+# Sourced by the tests that need an X server: start_own_x_server <folder> [WxH] starts
+# Xvfb on a free display, with a screen of 1280x1024 unless told otherwise, and exports
+# DISPLAY once a client gets through; stop_own_x_server ends it again (harmless when it
+# never started).
 
 xvfb_pid=
 
 start_own_x_server() {
     local work=$1
+    local size=${2:-1280x1024}
     # -displayfd picks a free display and reports its number once the server accepts clients.
     # -noreset: by default the server resets when its last client leaves, and refuses the
     # next one meanwhile, which the check below would otherwise provoke.
-    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$work/display" ] && break

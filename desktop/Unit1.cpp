@@ -80,6 +80,7 @@ bool TForm1::event(QEvent* event)
     }
     if (event->type() == QEvent::Resize && scroller_ != nullptr) {
         scroller_->setGeometry(rect());
+        ScrollTo(focusWidget());
     }
     return QWidget::event(event);
 }

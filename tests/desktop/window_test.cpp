@@ -1221,16 +1221,16 @@ private slots:
         for (const std::string_view stop : Core({{"start", {}}})->TabStops()) {
             stops.emplace_back(stop);
         }
-        QCOMPARE(TabWalk(stops.front(), stops.size() + 1), stops);
-        for (const std::string& stop : stops) {
-            Get(stops.front().c_str()).setFocus();
-            for (std::size_t i = 0; QApplication::focusWidget() != &Get(stop.c_str()) && i < stops.size(); ++i) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            }
-            QWidget& focused = Get(stop.c_str());
+        Get(stops.front().c_str()).setFocus();
+        std::vector<std::string> walked;
+        for (std::size_t i = 0; i < stops.size(); ++i) {
+            QWidget& focused = *QApplication::focusWidget();
+            walked.push_back(focused.objectName().toStdString());
             const QRect inView(focused.mapTo(scroller->viewport(), QPoint(0, 0)), focused.size());
-            QVERIFY2(viewport.contains(inView), stop.c_str());
+            QVERIFY2(viewport.contains(inView), qPrintable(focused.objectName()));
+            QTest::keyClick(&focused, Qt::Key_Tab);
         }
+        QCOMPARE(walked, stops);
 
         // A compute shows the core's pixels, as one scaled picture.
         Click("Button1");

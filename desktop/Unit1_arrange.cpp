@@ -44,6 +44,17 @@ bool IsPanel(const layout::Control& control)
 
 }  // namespace
 
+// Qt deletes the controls once this is a TForm1 no more, and the focus and the screen
+// may change on the way.
+TForm1::~TForm1()
+{
+    disconnect(screenWatch_);
+    disconnect(areaWatch_);
+    if (scroller_ != nullptr) {
+        disconnect(qApp, nullptr, scroller_, nullptr);
+    }
+}
+
 void TForm1::Arrange(QSize available)
 {
     layout::Arrangement arrangement = layout::ArrangementFor(available.width(), available.height());

@@ -6,7 +6,9 @@
 // with eslint-plugin-compat, its style with doiuse, from caniuse's and MDN's data in
 // tests/web/node_modules, with no network. A feature they lack is used only where the page
 // works without it; each such place is named below with the test that runs the page
-// without the feature.
+// without the feature. (inert, which Chrome 100 lacks, escapes eslint-plugin-compat, being
+// an element's property: web/inert.js stands in for it, and layout.test.mjs runs the
+// intro page without it.)
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -23,7 +25,8 @@ const browsers = browserslist.loadConfig({ path: new URL('../../web/', import.me
 // What a script may use all the same, because it asks first and goes on without.
 const detected = {
     // web/offline.js hands the worker's address over as a plain text where there are no
-    // trusted types, which only an engine that enforces them refuses.
+    // trusted types, which only an engine that enforces them refuses
+    // (offline_app.test.mjs: "without trusted types the service worker takes control").
     trustedTypes: 'offline.js',
 };
 

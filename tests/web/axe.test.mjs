@@ -10,7 +10,8 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { launch, openPage } from './support/browser.mjs';
+import { appFolder, framedPage, launch, openPage } from './support/browser.mjs';
+import { startFolderServer } from './support/folder_server.mjs';
 import { layoutTable } from './support/scenario_player.mjs';
 import { dialogs, ready } from './support/window.mjs';
 
@@ -32,8 +33,35 @@ const sizes = [{ width: 1280, height: 1024 }, narrowest, ...insideEach(layoutTab
     .filter((size, i, all) => all.findIndex((other) => other.width === size.width && other.height === size.height) === i);
 
 let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser?.close(); });
+let server;
+before(async () => {
+    browser = await launch();
+    server = await startFolderServer({ folder: appFolder });
+});
+after(async () => {
+    await browser?.close();
+    await server?.stop();
+});
+
+// The page with a viewport of that size. Where the engine's window cannot be made so
+// small (MiniBrowser's is 447 px wide at least), the published folder's page in a frame of
+// that size stands in: the frame is its viewport.
+async function openAt(width, height) {
+    const page = await openPage(browser, { viewport: { width, height } });
+    const viewport = () => [innerWidth, innerHeight];
+    if (JSON.stringify(await page.evaluate(viewport)) === JSON.stringify([width, height])) {
+        return { page, close: () => page.close() };
+    }
+    await page.close();
+    const path = `/frame-${width}x${height}.html`;
+    server.pages[path] = `<!DOCTYPE html><html lang="de"><head><meta charset="utf-8"><title>Rahmen</title></head>
+<body style="margin:0"><iframe src="${server.url()}" style="border:0;width:${width}px;height:${height}px"></iframe></body></html>`;
+    const framing = await openPage(browser, { url: server.url(path) });
+    const framed = await framedPage(framing);
+    await framed.waitFor(() => document.getElementById('Button7') !== null, undefined, { what: 'the page in the frame' });
+    assert.deepEqual(await framed.evaluate(viewport), [width, height], 'the frame\'s viewport');
+    return { page: framed, close: () => framing.close() };
+}
 
 // Runs in the page: axe's findings, each rule with the elements it found.
 async function axeFindings(runOnly) {
@@ -43,7 +71,7 @@ async function axeFindings(runOnly) {
 
 for (const { width, height } of sizes) {
     test(`axe finds nothing at ${width} × ${height} on the intro page, after a compute and with an error box`, async () => {
-        const page = await openPage(browser, { viewport: { width, height } });
+        const { page, close } = await openAt(width, height);
         try {
             await ready(page);
             await page.evaluate(`(() => { ${axeSource}\n; return typeof window.axe.run; })()`);
@@ -58,7 +86,7 @@ for (const { width, height } of sizes) {
             assert.deepEqual(found, { intro: [], computed: [], errorBox: [] });
             assert.deepEqual(await page.errors(), []);
         } finally {
-            await page.close();
+            await close();
         }
     });
 }

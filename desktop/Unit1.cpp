@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "desktop/error_box.h"
@@ -52,14 +53,35 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), window_(LocaleSeparator()), s
 {
     // Queued: the output reports from inside a handler's answer too, and the core must
     // hear of it as a handler of its own, after the one running has shown its state.
-    connect(sound_, &SoundOutput::Ended, this, [this] { Run([this] { window_.SoundEnded(); }); }, Qt::QueuedConnection);
-    connect(sound_, &SoundOutput::Refused, this, [this] { Run([this] { window_.SoundRefused(); }); },
-            Qt::QueuedConnection);
+    connect(
+        sound_, &SoundOutput::Ended, this,
+        [this] {
+            if (sound_ != nullptr) {
+                Run([this] { window_.SoundEnded(); });
+            }
+        },
+        Qt::QueuedConnection);
+    connect(
+        sound_, &SoundOutput::Refused, this,
+        [this] {
+            if (sound_ != nullptr) {
+                Run([this] { window_.SoundRefused(); });
+            }
+        },
+        Qt::QueuedConnection);
     CreateControls();
     SetTabOrder();
     // Before the handlers are connected: setting up the widgets must not run them.
     Run([this] { window_.FormCreate(); });
     ConnectHandlers();
+}
+
+// Qt's audio sink turns the event loop as it closes: it must go while every widget is
+// still whole, not among the children a QWidget deletes, which would receive events half
+// destroyed. A report of the output's that arrives meanwhile finds no output and is dropped.
+TForm1::~TForm1()
+{
+    delete std::exchange(sound_, nullptr);
 }
 
 bool TForm1::event(QEvent* event)

@@ -36,6 +36,7 @@ class TForm1 : public QWidget {
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // The window's state as the handlers left it.
     const Window& Core() const { return window_; }

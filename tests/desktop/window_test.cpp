@@ -1230,6 +1230,20 @@ private slots:
                  Caption(lumidip::layout::ControlFor(lumidip::layout::Purpose::Sound)));
     }
 
+    // Qt's audio sink turns the event loop as it goes: a window never shown still has
+    // events waiting, which once reached its widgets half destroyed.
+    void aWindowThatPlayedGoesCleanly()
+    {
+        RequireSoundServer();
+        auto unshown = std::make_unique<lumidip::TForm1>();
+        for (const char* name : {"Button7", "Button1"}) {
+            unshown->findChild<QAbstractButton*>(QLatin1String(name))->click();
+        }
+        unshown->findChild<QAbstractButton*>(QString::fromStdString(SoundButton()))->click();
+        QVERIFY(unshown->Sound().Playing());
+        unshown.reset();
+    }
+
     // Run alone, where no sound server answers (tests/desktop/CMakeLists.txt): the press
     // opens the box with the core's message, and the window goes on.
     void noSoundServerOpensTheErrorBox()

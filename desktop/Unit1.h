@@ -25,6 +25,7 @@ struct Control;
 }
 
 class PlotImage;
+class SoundOutput;
 
 // The program's only window on the desktop: the core's Window (ui/window.h) behind Qt
 // widgets built from the layout table. A widget's event moves the user's input into the
@@ -35,10 +36,13 @@ class TForm1 : public QWidget {
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // The window's state as the handlers left it.
     const Window& Core() const { return window_; }
     const ZoomScales& Scales() const { return window_.Scales(); }
+    // What plays the core's sound; its signals are its only way back into the window.
+    SoundOutput& Sound() const { return *sound_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -58,6 +62,7 @@ private:
     void Run(Handler handler);
     void CarryOut(Answer answer);
     void ShowState();
+    void ShowCaption(std::string_view button, const QString& caption);
     void DescribePlot(const std::string& description);
 
     Window window_;
@@ -65,6 +70,7 @@ private:
     // Every control by its designer name.
     QHash<QString, QWidget*> controls_;
     PlotImage* plot_ = nullptr;
+    SoundOutput* sound_ = nullptr;
 };
 
 template <typename Control>

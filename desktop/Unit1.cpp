@@ -16,11 +16,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "desktop/error_box.h"
 #include "desktop/key_names.h"
 #include "desktop/plot_image.h"
+#include "desktop/sound_output.h"
 #include "desktop/zoom_bar.h"
 #include "ui/handler_by_name.h"
 #include "ui/keys.h"
@@ -49,14 +51,40 @@ std::string Utf8(const QString& text)
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), window_(LocaleSeparator())
+TForm1::TForm1(QWidget* parent) : QWidget(parent), window_(LocaleSeparator()), sound_(new SoundOutput(this))
 {
+    // Queued: the output reports from inside a handler's answer too, and the core must
+    // hear of it as a handler of its own, after the one running has shown its state.
+    connect(
+        sound_, &SoundOutput::Ended, this,
+        [this] {
+            if (sound_ != nullptr) {
+                Run([this] { window_.SoundEnded(); });
+            }
+        },
+        Qt::QueuedConnection);
+    connect(
+        sound_, &SoundOutput::Refused, this,
+        [this] {
+            if (sound_ != nullptr) {
+                Run([this] { window_.SoundRefused(); });
+            }
+        },
+        Qt::QueuedConnection);
     CreateControls();
     SetTabOrder();
     // Before the handlers are connected: setting up the widgets must not run them.
     Run([this] { window_.FormCreate(); });
     ConnectHandlers();
     Arrange(screen()->availableGeometry().size());
+}
+
+// Qt's audio sink turns the event loop as it closes: it must go while every widget is
+// still whole, not among the children a QWidget deletes, which would receive events half
+// destroyed. A report of the output's that arrives meanwhile finds no output and is dropped.
+TForm1::~TForm1()
+{
+    delete std::exchange(sound_, nullptr);
 }
 
 bool TForm1::event(QEvent* event)
@@ -93,7 +121,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     const auto* press = static_cast<QKeyEvent*>(event);
     const std::string_view key = KeyName(*press);
     const layout::Control& control = layout::ControlNamed(Utf8(watched->objectName()));
-    if (key.empty() || keys::ActionOf(control.Kind, key) == keys::KeyAction::None) {
+    if (key.empty() || !window_.TakesKey(control.Name, key)) {
         return QWidget::eventFilter(watched, event);
     }
     Run([this, &control, key, press] { return window_.Key(control.Name, key, press->isAutoRepeat()); });
@@ -174,6 +202,12 @@ void TForm1::CarryOut(Answer answer)
     case Answer::EmptyClipboard:
         QGuiApplication::clipboard()->clear();
         break;
+    case Answer::PlaySound:
+        sound_->Play(window_.Sound());
+        break;
+    case Answer::StopSound:
+        sound_->Stop();
+        break;
     case Answer::None:
         break;
     }
@@ -210,6 +244,9 @@ void TForm1::ShowState()
             const QSignalBlocker quiet(bar);
             bar.setValue(*control.Position);
         }
+        if (control.Caption) {
+            ShowCaption(control.Name, Text(*control.Caption));
+        }
         QWidget& widget = Widget<QWidget>(control.Name);
         if (widget.parentWidget() == panels_) {
             widget.setEnabled(control.Usable);
@@ -228,8 +265,26 @@ void TForm1::ShowState()
     }
     FitPage(arranged_);
     DescribePlot(snapshot.Description);
+    // Whatever stopped the sound in the core (a new picture, an error box) stops it here.
+    if (!snapshot.SoundPlaying) {
+        sound_->Stop();
+    }
     if (!snapshot.ErrorBox.empty()) {
         ShowErrorBox(this, snapshot.ErrorBox);
+    }
+}
+
+// A button's caption is its screen-reader name, unless the table gives it one of its own;
+// Qt tells screen readers of the new name.
+void TForm1::ShowCaption(std::string_view button, const QString& caption)
+{
+    auto& widget = Widget<QAbstractButton>(button);
+    if (widget.text() == caption) {
+        return;
+    }
+    widget.setText(caption);
+    if (layout::AccessibleName(layout::ControlNamed(button)).empty()) {
+        widget.setAccessibleName(caption);
     }
 }
 

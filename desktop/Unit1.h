@@ -28,6 +28,7 @@ struct Control;
 }
 
 class PlotImage;
+class SoundOutput;
 
 // The program's only window on the desktop: the core's Window (ui/window.h) behind Qt
 // widgets built from the layout table. A widget's event moves the user's input into the
@@ -43,6 +44,8 @@ public:
     // The window's state as the handlers left it.
     const Window& Core() const { return window_; }
     const ZoomScales& Scales() const { return window_.Scales(); }
+    // What plays the core's sound; its signals are its only way back into the window.
+    SoundOutput& Sound() const { return *sound_; }
 
     // Stands the panels where the core's arrangement for that available area (logical
     // px) puts them. Where the table's window fits, every widget is where the table built
@@ -75,6 +78,7 @@ private:
     void Run(Handler handler);
     void CarryOut(Answer answer);
     void ShowState();
+    void ShowCaption(std::string_view button, const QString& caption);
     void DescribePlot(const std::string& description);
 
     Window window_;
@@ -82,6 +86,7 @@ private:
     // Every control by its designer name.
     QHash<QString, QWidget*> controls_;
     PlotImage* plot_ = nullptr;
+    SoundOutput* sound_ = nullptr;
     // Where the panels live: the window itself, or the scroll area's page while the
     // arrangement is not the table's.
     QWidget* panels_ = this;

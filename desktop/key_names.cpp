@@ -6,6 +6,8 @@
 #include <array>
 #include <utility>
 
+#include "ui/keys.h"
+
 namespace lumidip {
 
 std::string_view KeyName(const QKeyEvent& press)
@@ -25,7 +27,12 @@ std::string_view KeyName(const QKeyEvent& press)
         {Qt::Key_End, "End"},
     }};
     // The keypad's arrows and Enter carry the keypad's modifier.
-    if ((press.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    const Qt::KeyboardModifiers held = press.modifiers() & ~Qt::KeypadModifier;
+    const bool enter = press.key() == Qt::Key_Return || press.key() == Qt::Key_Enter;
+    if (enter && held == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        return keys::SoundKey;
+    }
+    if (held != Qt::NoModifier) {
         return {};
     }
     for (const auto& [key, name] : Names) {

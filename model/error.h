@@ -21,6 +21,10 @@ inline constexpr std::string_view ZeroDivide = "Gleitkommadivision durch Null";
 inline constexpr std::string_view InvalidOperation = "Ungültige Gleitkommaoperation";
 inline constexpr std::string_view Overflow = "Gleitkommaüberlauf";
 inline constexpr std::string_view ClipboardUnavailable = "Zwischenablage kann nicht geöffnet werden";
+// "Kurve anhören" on an empty plot: a screen reader must hear why nothing sounds.
+inline constexpr std::string_view NothingToHear = "Es ist keine Kurve gezeichnet, die man anhören könnte";
+// The face's sound output would not play (no device, no sound server, a refusal).
+inline constexpr std::string_view SoundUnavailable = "Die Tonausgabe kann nicht geöffnet werden";
 // A face asked the window for something it does not have: the program's own fault, not
 // the user's.
 inline constexpr std::string_view FaceFault = "Interner Fehler des Programms";

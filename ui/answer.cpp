@@ -16,6 +16,10 @@ std::string_view AnswerName(Answer answer)
         return "putPicture";
     case Answer::EmptyClipboard:
         return "emptyClipboard";
+    case Answer::PlaySound:
+        return "playSound";
+    case Answer::StopSound:
+        return "stopSound";
     }
     return "";
 }

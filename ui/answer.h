@@ -17,13 +17,15 @@ enum class Answer {
     Close,           // the program ends
     PutPicture,      // the plot's picture goes on the clipboard, replacing what it holds
     EmptyClipboard,  // the plot area is empty: nothing goes on the clipboard
+    PlaySound,       // Window::Sound() starts to play, ending whatever played before
+    StopSound,       // the sound stops now
 };
 
 // In the enum's order, for the page, which gets each answer as its number.
-inline constexpr std::array<Answer, 4> Answers{Answer::None, Answer::Close, Answer::PutPicture,
-                                               Answer::EmptyClipboard};
+inline constexpr std::array<Answer, 6> Answers{Answer::None,           Answer::Close,     Answer::PutPicture,
+                                               Answer::EmptyClipboard, Answer::PlaySound, Answer::StopSound};
 
-// "none", "close", "putPicture", "emptyClipboard".
+// "none", "close", "putPicture", "emptyClipboard", "playSound", "stopSound".
 std::string_view AnswerName(Answer answer);
 
 }  // namespace lumidip

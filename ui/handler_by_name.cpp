@@ -27,13 +27,14 @@ Answer Answered(Window& window)
     return (window.*Handler)();
 }
 
-constexpr std::array<std::pair<std::string_view, ClickHandler>, 12> Clicks{{
+constexpr std::array<std::pair<std::string_view, ClickHandler>, 13> Clicks{{
     {"Button1", &Unanswered<&Window::Button1Click>},
     {"Button2", &Answered<&Window::Button2Click>},
     {"Button4", &Unanswered<&Window::Button4Click>},
     {"Button5", &Unanswered<&Window::Button5Click>},
     {"Button6", &Answered<&Window::Button6Click>},
     {"Button7", &Unanswered<&Window::Button7Click>},
+    {"Button8", &Answered<&Window::Button8Click>},
     {"RadioButton1", &Unanswered<&Window::RadioButton1Click>},
     {"RadioButton2", &Unanswered<&Window::RadioButton2Click>},
     {"RadioButton3", &Unanswered<&Window::RadioButton3Click>},

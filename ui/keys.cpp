@@ -34,6 +34,19 @@ constexpr std::array Table{
     KeyBinding{ControlKind::ScrollBar, "PageUp", KeyAction::PageUp},
     KeyBinding{ControlKind::ScrollBar, "Home", KeyAction::ToMinimum},
     KeyBinding{ControlKind::ScrollBar, "End", KeyAction::ToMaximum},
+    // The sound's keys on every kind of control that takes the focus.
+    KeyBinding{ControlKind::Button, SoundKey, KeyAction::Listen},
+    KeyBinding{ControlKind::CheckBox, SoundKey, KeyAction::Listen},
+    KeyBinding{ControlKind::RadioButton, SoundKey, KeyAction::Listen},
+    KeyBinding{ControlKind::ScrollBar, SoundKey, KeyAction::Listen},
+    KeyBinding{ControlKind::Edit, SoundKey, KeyAction::Listen},
+    KeyBinding{ControlKind::ResultEdit, SoundKey, KeyAction::Listen},
+    KeyBinding{ControlKind::Button, "Escape", KeyAction::Silence},
+    KeyBinding{ControlKind::CheckBox, "Escape", KeyAction::Silence},
+    KeyBinding{ControlKind::RadioButton, "Escape", KeyAction::Silence},
+    KeyBinding{ControlKind::ScrollBar, "Escape", KeyAction::Silence},
+    KeyBinding{ControlKind::Edit, "Escape", KeyAction::Silence},
+    KeyBinding{ControlKind::ResultEdit, "Escape", KeyAction::Silence},
 };
 
 }  // namespace
@@ -58,7 +71,8 @@ bool ClosesErrorBox(std::string_view key)
 
 bool RepeatsWhenHeld(KeyAction action)
 {
-    return action != KeyAction::None && action != KeyAction::Press && action != KeyAction::Toggle;
+    return action != KeyAction::None && action != KeyAction::Press && action != KeyAction::Toggle &&
+           action != KeyAction::Listen && action != KeyAction::Silence;
 }
 
 std::string_view ActionName(KeyAction action)
@@ -86,6 +100,10 @@ std::string_view ActionName(KeyAction action)
         return "toMinimum";
     case KeyAction::ToMaximum:
         return "toMaximum";
+    case KeyAction::Listen:
+        return "listen";
+    case KeyAction::Silence:
+        return "silence";
     }
     return "";
 }

@@ -18,8 +18,8 @@ namespace lumidip::keys {
 // and routes them to the same handler.
 //
 // Keys by these names: "Enter" (either Return or the keypad's Enter), "Space", "Escape",
-// "Up", "Down", "Left", "Right", "PageUp", "PageDown", "Home", "End". A key with Alt,
-// Control or Meta held is never the table's.
+// "Up", "Down", "Left", "Right", "PageUp", "PageDown", "Home", "End", and SoundKey. A key
+// with Alt, Control or Meta held is never the table's, but for SoundKey.
 enum class KeyAction {
     None,
     Press,     // a button's click
@@ -32,7 +32,18 @@ enum class KeyAction {
     PageUp,
     ToMinimum,
     ToMaximum,
+    Listen,   // the sound button's press, from whichever control has the focus
+    Silence,  // the sound stops; while none plays, the key stays the toolkit's
 };
+
+// Plays and stops the plotted curves from every control that takes the focus. Control
+// and Shift with Enter: no browser, desktop or screen reader of Windows, ChromeOS,
+// iPadOS or Linux takes it on a page's control or a window's (doc/keyboard.md lists
+// those checked), NVDA passes it on even in browse mode, and it types nothing into a
+// field, as Alt with a letter would open a menu and AltGr (Control with Alt) types.
+inline constexpr std::string_view SoundKey = "Ctrl+Shift+Enter";
+// The key as the plot's description names it to a German listener.
+inline constexpr std::string_view SoundKeySpoken = "Strg+Umschalt+Eingabe";
 
 struct KeyBinding {
     layout::ControlKind Kind;
@@ -51,7 +62,7 @@ inline constexpr std::array<std::string_view, 2> ErrorBoxKeys{"Enter", "Escape"}
 bool ClosesErrorBox(std::string_view key);
 
 // Whether a key held down repeats the action: a bar's steps and the planets' arrows do,
-// a press or a tick happens once.
+// a press, a tick and the sound's keys happen once.
 bool RepeatsWhenHeld(KeyAction action);
 
 // "press", "toggle", "previous", "next", "stepDown", … as the enum's names.

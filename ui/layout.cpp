@@ -129,6 +129,10 @@ constexpr std::array Table{
     Result("Edit1", {227, 85, 62, 22}, 1, "CheckBox1"),
     CurveChoice("CheckBox2", {16, 128, 169, 17}, "ohne Randverdunkelung", 3, false),
     Result("Edit2", {227, 125, 62, 22}, 4, "CheckBox2"),
+    // Below the readouts, the last stop before the intro page's, so no stop moves.
+    Control{.Name = "Button8", .Kind = ControlKind::Button, .Role = Purpose::Sound, .Parent = "Panel5",
+            .Bounds = {46, 154, 235, 25}, .Caption = "Kurve anhören", .PlayingCaption = "Anhalten", .Font = Bold,
+            .TextColour = Black, .TabOrder = 5},
 
     Panel("Panel7", {704, 516, 289, 185}, 5, "Urheber"),
     Label("Label13", "Panel7", {160, 168, 119, 13}, CreditLine, Credit),

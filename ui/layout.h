@@ -37,6 +37,7 @@ enum class Purpose {
     IntroPage,     // the panel over all others at start-up and after "Info"
     IntroPicture,  // the intro page's drawing, which the build brings
     Plot,          // the picture the window draws its curves on
+    Sound,         // the button that plays the plotted curves as sound, and stops them
 };
 
 struct Rect {
@@ -69,6 +70,8 @@ struct Control {
     std::string_view Parent{};  // empty for the window
     Rect Bounds{};              // within the parent's client area
     std::string_view Caption{};
+    // The caption, and so the screen-reader name, while the control's sound plays.
+    std::string_view PlayingCaption{};
     TextFont Font{};
     Rgb TextColour{};
     std::optional<Rgb> Background{};  // none: the parent's shows through

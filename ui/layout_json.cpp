@@ -57,6 +57,8 @@ std::string_view PurposeName(Purpose purpose)
         return "introPicture";
     case Purpose::Plot:
         return "plot";
+    case Purpose::Sound:
+        return "sound";
     }
     return "";
 }
@@ -79,6 +81,7 @@ std::string ControlJson(const Control& control)
                        ",\"role\":" + JsonQuoted(PurposeName(control.Role)) + ",\"parent\":" + JsonQuoted(control.Parent) + ",\"rect\":{\"left\":" + std::to_string(r.Left) +
                        ",\"top\":" + std::to_string(r.Top) + ",\"width\":" + std::to_string(r.Width) +
                        ",\"height\":" + std::to_string(r.Height) + "},\"caption\":" + JsonQuoted(control.Caption) +
+                       ",\"playingCaption\":" + JsonQuoted(control.PlayingCaption) +
                        ",\"font\":{\"pixels\":" + std::to_string(control.Font.Pixels) +
                        ",\"bold\":" + Bool(control.Font.Bold) + "},\"textColour\":" + Colour(control.TextColour) +
                        ",\"background\":" + (control.Background ? Colour(*control.Background) : "null") +

@@ -18,7 +18,7 @@ namespace {
 const std::array Flows{
     PanelFlow{"Panel3",
               {{"Button2", "Button6", "Button5"}, {"Label8", "ScrollBar1"}, {"Label7", "ScrollBar2"}, {"Button4"}}},
-    PanelFlow{"Panel5", {{"Button1"}, {"Label5", "Edit1"}, {"CheckBox1"}, {"CheckBox2", "Edit2"}}},
+    PanelFlow{"Panel5", {{"Button1"}, {"Label5", "Edit1"}, {"CheckBox1"}, {"CheckBox2", "Edit2"}, {"Button8"}}},
 };
 
 int WidthOf(std::string_view control)

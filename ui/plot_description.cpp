@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "ui/keys.h"
 #include "ui/layout.h"
 
 namespace lumidip {
@@ -59,7 +60,7 @@ std::string DescribePlot(const PlotContents& contents, int yZoom, int xZoom)
     if (contents.Broken && !onlyTheBrokenStart) {
         description += ' ' + BrokenNote(*contents.Broken);
     }
-    return description;
+    return description + " " + std::string(keys::SoundKeySpoken) + " spielt sie als Ton.";
 }
 
 }  // namespace lumidip

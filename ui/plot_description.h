@@ -26,7 +26,8 @@ struct PlotContents {
 
 // The plot's description in German (UTF-8) at the zoom bars' positions, e.g.
 // "Gezeichnet bei y-Zoom 60 und x-Zoom 55: die Kurve mit Randverdunkelung (schwarz),
-// Helligkeitsverlust 0,372 %.", or "Die Fläche ist leer." while nothing is drawn.
+// Helligkeitsverlust 0,372 %. Strg+Umschalt+Eingabe spielt sie als Ton.", or "Die Fläche
+// ist leer." while nothing is drawn.
 std::string DescribePlot(const PlotContents& contents, int yZoom, int xZoom);
 
 }  // namespace lumidip

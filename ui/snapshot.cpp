@@ -41,6 +41,9 @@ Snapshot SnapshotOf(const Window& window)
         case ControlKind::ScrollBar:
             shown.Position = window.Position(control.Name);
             break;
+        case ControlKind::Button:
+            shown.Caption = std::string(window.Caption(control.Name));
+            break;
         default:
             break;
         }
@@ -50,6 +53,7 @@ Snapshot SnapshotOf(const Window& window)
     snapshot.Focus = window.FocusTarget();
     snapshot.ErrorBox = window.ErrorBoxText();
     snapshot.Description = window.PlotDescription();
+    snapshot.SoundPlaying = window.SoundPlaying();
     return snapshot;
 }
 
@@ -60,6 +64,7 @@ std::string SnapshotJson(const Snapshot& snapshot)
     std::string texts;
     std::string checked;
     std::string positions;
+    std::string captions;
     std::string usable;
     std::string hidden;
     const auto add = [](std::string& json, std::string_view name, const std::string& value) {
@@ -76,13 +81,16 @@ std::string SnapshotJson(const Snapshot& snapshot)
         if (control.Position) {
             add(positions, control.Name, std::to_string(*control.Position));
         }
+        if (control.Caption) {
+            add(captions, control.Name, JsonQuoted(*control.Caption));
+        }
         add(usable, control.Name, boolean(control.Usable));
         add(hidden, control.Name, boolean(control.Hidden));
     }
     return "{\"texts\":{" + texts + "},\"checked\":{" + checked + "},\"positions\":{" + positions +
-           "},\"usable\":{" + usable + "},\"hidden\":{" + hidden + "},\"focus\":" + JsonQuoted(snapshot.Focus) +
+           "},\"captions\":{" + captions + "},\"usable\":{" + usable + "},\"hidden\":{" + hidden + "},\"focus\":" + JsonQuoted(snapshot.Focus) +
            ",\"errorBox\":" + JsonQuoted(snapshot.ErrorBox) + ",\"description\":" + JsonQuoted(snapshot.Description) +
-           "}";
+           ",\"soundPlaying\":" + boolean(snapshot.SoundPlaying) + "}";
 }
 
 }  // namespace lumidip

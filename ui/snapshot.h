@@ -20,6 +20,7 @@ struct ControlShown {
     std::optional<std::string> Text;  // a field's
     std::optional<bool> Checked;      // a check box's or a radio button's
     std::optional<int> Position;      // a scroll bar's
+    std::optional<std::string> Caption;  // a button's, which is also its screen-reader name
     bool Usable = false;              // Window::Usable
     bool Hidden = false;              // Window::Hidden
 };
@@ -32,6 +33,7 @@ struct Snapshot {
     std::string_view Focus;              // the control that takes the focus, or empty
     std::string ErrorBox;                // the error box's message, or empty
     std::string Description;             // the plot's, for screen readers
+    bool SoundPlaying = false;           // Window::SoundPlaying: a face's sound stops when this is false
 
     const ControlShown& Of(std::string_view control) const;
 };
@@ -40,8 +42,9 @@ Snapshot SnapshotOf(const Window& window);
 
 // As JSON, for the page, e.g.
 //   {"texts":{"Edit1":"0,372 %",…},"checked":{"RadioButton2":true,…},
-//    "positions":{"ScrollBar1":60,…},"usable":{"Form1":true,…},"hidden":{"Form1":false,…},
-//    "focus":"","errorBox":"","description":"Gezeichnet bei …"}
+//    "positions":{"ScrollBar1":60,…},"captions":{"Button1":"Kurve berechnen und zeichnen",…},
+//    "usable":{"Form1":true,…},"hidden":{"Form1":false,…},
+//    "focus":"","errorBox":"","description":"Gezeichnet bei …","soundPlaying":false}
 // "usable" and "hidden" name every control.
 std::string SnapshotJson(const Snapshot& snapshot);
 

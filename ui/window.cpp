@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/error.h"
+#include "render/curve_sound.h"
 #include "ui/handler_by_name.h"
 #include "ui/keys.h"
 #include "ui/layout.h"
@@ -83,6 +84,7 @@ void Window::Handle(std::string_view control, Body body)
         body();
     } catch (const Error& error) {
         errorBox_ = WithFullStop(error.what());
+        playing_ = false;
     }
 }
 
@@ -126,6 +128,7 @@ void Window::Button1Click()
 void Window::Button4Click()
 {
     Handle("Button4", [this] {
+        playing_ = false;
         surface_.ClearPlot();
         plot_ = {};
     });
@@ -194,6 +197,7 @@ void Window::RadioButton6Click()
 void Window::Button5Click()
 {
     Handle("Button5", [this] {
+        playing_ = false;
         introVisible_ = true;
         // Only "zur Simulation" can be used on the intro page; the focus must not stay
         // on a control now hidden beneath it.
@@ -211,6 +215,40 @@ Answer Window::Button6Click()
 void Window::ClipboardRefused()
 {
     errorBox_ = WithFullStop(message::ClipboardUnavailable);
+    playing_ = false;
+}
+
+Answer Window::Button8Click()
+{
+    Answer answer = Answer::None;
+    Handle("Button8", [this, &answer] {
+        if (playing_) {
+            playing_ = false;
+            answer = Answer::StopSound;
+            return;
+        }
+        sound_ = RenderCurveSound(plot_.Curves);
+        if (sound_.empty()) {
+            Fail(message::NothingToHear);
+        }
+        playing_ = true;
+        answer = Answer::PlaySound;
+    });
+    return answer;
+}
+
+void Window::SoundEnded()
+{
+    errorBox_.clear();
+    focusTarget_ = {};
+    playing_ = false;
+}
+
+void Window::SoundRefused()
+{
+    errorBox_ = WithFullStop(message::SoundUnavailable);
+    focusTarget_ = {};
+    playing_ = false;
 }
 
 void Window::Button7Click()
@@ -225,7 +263,10 @@ void Window::Button7Click()
 Answer Window::Button2Click()
 {
     Answer answer = Answer::None;
-    Handle("Button2", [&answer] { answer = Answer::Close; });
+    Handle("Button2", [this, &answer] {
+        playing_ = false;
+        answer = Answer::Close;
+    });
     return answer;
 }
 
@@ -248,6 +289,14 @@ Answer Window::Key(std::string_view control, std::string_view key, bool repeated
     case keys::KeyAction::Toggle:
         Tick(control, !Checked(control));
         return Answer::None;
+    case keys::KeyAction::Listen:
+        return Click(*this, layout::ControlFor(layout::Purpose::Sound).Name);
+    case keys::KeyAction::Silence:
+        if (!playing_) {
+            return Answer::None;
+        }
+        playing_ = false;
+        return Answer::StopSound;
     case keys::KeyAction::Previous:
     case keys::KeyAction::Next:
         if (const std::string_view target = keys::RadioButtonAfter(control, action); target != control) {
@@ -262,6 +311,12 @@ Answer Window::Key(std::string_view control, std::string_view key, bool repeated
         }
         return Answer::None;
     }
+}
+
+bool Window::TakesKey(std::string_view control, std::string_view key) const
+{
+    const keys::KeyAction action = keys::ActionOf(layout::ControlNamed(control).Kind, key);
+    return action != keys::KeyAction::None && (action != keys::KeyAction::Silence || playing_);
 }
 
 void Window::Wheel(std::string_view scrollBar, double notches)
@@ -288,6 +343,12 @@ void Window::Wheel(std::string_view scrollBar, double notches)
 const std::string& Window::Text(std::string_view edit) const
 {
     return FieldOf(fields_, edit);
+}
+
+std::string_view Window::Caption(std::string_view control) const
+{
+    const layout::Control& row = layout::ControlNamed(control);
+    return playing_ && !row.PlayingCaption.empty() ? row.PlayingCaption : row.Caption;
 }
 
 bool Window::Checked(std::string_view control) const
@@ -335,6 +396,7 @@ std::string Window::PlotDescription() const
 
 void Window::ComputeAndDraw()
 {
+    playing_ = false;
     lumidip::ComputeAndDraw(surface_, scales_, fields_, separator_, plot_);
 }
 

@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/presets.h"
 #include "render/plot_surface.h"
@@ -54,17 +56,29 @@ public:
     [[nodiscard]] Answer Button2Click();
     // The face's clipboard would not take the picture.
     void ClipboardRefused();
+    // "Kurve anhören": PlaySound with Sound() rendered from the curves as last drawn, and
+    // StopSound while that plays; None while the button cannot be used. On an empty plot
+    // the error box says there is nothing to hear.
+    [[nodiscard]] Answer Button8Click();
+    // The face's sound came to its end by itself, or its sound output would not play.
+    void SoundEnded();
+    void SoundRefused();
 
     // A key the key table (ui/keys.h) names for the kind of the focused control, held
     // down when `repeated`: it does what the table says, a press as the button's click,
     // and answers as that click does. The radio button an arrow lands on takes the focus.
     // A key the table has not for that kind throws std::invalid_argument.
     Answer Key(std::string_view control, std::string_view key, bool repeated = false);
+    // Whether the face keeps the key from its toolkit for Key(): a key of the table for
+    // the control's kind, but for Escape only while the sound plays.
+    bool TakesKey(std::string_view control, std::string_view key) const;
     // The wheel turned by `notches` over a bar, forward positive (keys::WheelSteps).
     void Wheel(std::string_view scrollBar, double notches);
 
     // What the face shows.
     const std::string& Text(std::string_view edit) const;
+    // The caption shown now: the table's, or its PlayingCaption while the sound plays.
+    std::string_view Caption(std::string_view control) const;
     bool Checked(std::string_view control) const;
     int Position(std::string_view scrollBar) const;
     bool IntroVisible() const { return introVisible_; }
@@ -82,6 +96,11 @@ public:
     PlotSurface& Surface() { return surface_; }
     const PlotSurface& Surface() const { return surface_; }
     const ZoomScales& Scales() const { return scales_; }
+    // From PlaySound until the face's sound ends or a command stops it. Every command that
+    // changes the picture stops it, and so does every error box.
+    bool SoundPlaying() const { return playing_; }
+    // The samples of the last PlaySound (render/curve_sound.h).
+    const std::vector<std::int16_t>& Sound() const { return sound_; }
 
 private:
     template <typename Body>
@@ -102,6 +121,8 @@ private:
     bool introVisible_ = true;
     std::string_view focusTarget_;
     std::string errorBox_;
+    bool playing_ = false;
+    std::vector<std::int16_t> sound_;
     // The turn of the wheel too small for a step yet, and the bar it was over.
     double wheelNotches_ = 0;
     std::string_view wheelBar_;

@@ -36,6 +36,7 @@ struct Bridge {
     std::string Shown;
     LumidipText Out{};
     LumidipPlot Plot{};
+    LumidipSound Sound{};
 };
 
 Bridge& State()
@@ -134,6 +135,38 @@ EMSCRIPTEN_KEEPALIVE int lumidip_key(const char* control, std::uint32_t controlS
                 Form().Key(std::string_view(control, controlSize), std::string_view(key, keySize), repeated));
         },
         LUMIDIP_FAULT);
+}
+
+EMSCRIPTEN_KEEPALIVE int lumidip_takes_key(const char* control, std::uint32_t controlSize, const char* key,
+                                           std::uint32_t keySize)
+{
+    return Guarded(
+        [=] {
+            return Form().TakesKey(std::string_view(control, controlSize), std::string_view(key, keySize)) ? 1 : 0;
+        },
+        LUMIDIP_FAULT);
+}
+
+EMSCRIPTEN_KEEPALIVE int lumidip_sound_ended()
+{
+    return Done([] { Form().SoundEnded(); });
+}
+
+EMSCRIPTEN_KEEPALIVE int lumidip_sound_refused()
+{
+    return Done([] { Form().SoundRefused(); });
+}
+
+EMSCRIPTEN_KEEPALIVE const LumidipSound* lumidip_sound()
+{
+    return Guarded(
+        [] {
+            const std::vector<std::int16_t>& samples = Form().Sound();
+            LumidipSound& sound = State().Sound;
+            sound = LumidipSound{samples.data(), static_cast<std::uint32_t>(samples.size())};
+            return static_cast<const LumidipSound*>(&sound);
+        },
+        static_cast<const LumidipSound*>(nullptr));
 }
 
 EMSCRIPTEN_KEEPALIVE int lumidip_wheel(const char* scrollBar, std::uint32_t size, double notches)

@@ -44,6 +44,12 @@ int lumidip_clipboard_refused();
 int lumidip_click(const char* control, std::uint32_t size);
 int lumidip_key(const char* control, std::uint32_t controlSize, const char* key, std::uint32_t keySize,
                 bool repeated);
+// 1 when the page keeps the key from the browser for lumidip_key, 0 when the browser keeps
+// it (lumidip::Window::TakesKey: Escape only while the sound plays).
+int lumidip_takes_key(const char* control, std::uint32_t controlSize, const char* key, std::uint32_t keySize);
+// The page's sound came to its end by itself, or its audio would not play.
+int lumidip_sound_ended();
+int lumidip_sound_refused();
 
 // What the page shows after a handler: the window's snapshot as JSON (ui/snapshot.h).
 const LumidipText* lumidip_shown();
@@ -57,6 +63,15 @@ struct LumidipPlot {
     std::int32_t Width;
     std::int32_t Height;
 };
+// Read by JavaScript as two 32-bit words: the samples of the last "playSound" answer
+// (lumidip::Window::Sound()), 16-bit signed mono at 48 kHz, and how many; valid until the
+// next call into the window.
+struct LumidipSound {
+    const std::int16_t* Samples;
+    std::uint32_t Count;
+};
+const LumidipSound* lumidip_sound();
+
 // What changed on the canvas, or nullptr when nothing did (or on a fault).
 const LumidipPlot* lumidip_plot();
 

@@ -109,7 +109,10 @@ class Reader:
         # An error box: Qt's message box and the page's alertdialog are alerts.
         self.box_role = box_role
         self.announced = []
+        # The names announced as changed, as a screen reader speaks a button's new caption.
+        self.renamed = []
         pyatspi.Registry.registerEventListener(self.on_description, 'object:property-change:accessible-description')
+        pyatspi.Registry.registerEventListener(self.on_name, 'object:property-change:accessible-name')
 
     def on_description(self, event):
         # Qt sends the object, not the new text, as the event's value: read it afresh,
@@ -117,6 +120,11 @@ class Reader:
         if event.source is not None and event.source.name == self.plot_name:
             event.source.clearCache()
             self.announced.append(event.source.description)
+
+    def on_name(self, event):
+        if event.source is not None:
+            event.source.clearCache()
+            self.renamed.append(event.source.name)
 
     def find(self, name, roles=None):
         found = pyatspi.findDescendant(

@@ -3,7 +3,8 @@
 """The checks a screen reader's user makes of the window, the same for the desktop window
 and the page in every engine: the intro page alone while it shows, every control's role,
 name and state, the Tab order, and a walk by keyboard that computes, zooms, clears,
-chooses planets and meets the error box, with the plot's description after each step.
+chooses planets, meets the error box and plays the curve, with the plot's description
+after each step.
 What each should hear is what the core's window shows for the same actions."""
 import pyatspi
 
@@ -97,6 +98,30 @@ class Walk:
             name = self.core.name(edit)
             wait_for(f'{name!r} to read {shown[edit]!r}', lambda: self.reader.text_of(name) == shown[edit])
         return shown
+
+    def heard_name(self, control):
+        """The control's name as the core's window gives it now."""
+        return next(heard['name'] for heard in self.shown()['accessible'] if heard['control'] == control)
+
+    def sound(self):
+        """The sound button on a drawn plot: while the sound plays it is named as the core
+        names it then, and the change is announced; Escape stops the sound, and the name
+        returns. Needs a sound output that plays."""
+        button = self.core.with_role('sound')
+        self.then('Button1', ['Return'], ('compute',))
+        self.go_to(button)
+        silent = self.heard_name(button)
+        self.actions.append(('sound', 'play'))
+        playing = self.heard_name(button)
+        expect(playing != silent, f'the core names the sound button {playing!r} while it plays')
+        self.reader.renamed.clear()
+        key('space')
+        wait_for(f'the sound button to be named {playing!r}', lambda: self.reader.focused() == playing)
+        wait_for(f'the new name {playing!r} to be announced', lambda: playing in self.reader.renamed)
+        self.actions.append(('key', 'Escape'))
+        key('Escape')
+        expect(self.heard_name(button) == silent, f'the core names the stopped button {self.heard_name(button)!r}')
+        wait_for(f'Escape to name the sound button {silent!r} again', lambda: self.reader.focused() == silent)
 
     def type_into(self, edit, text):
         self.go_to(edit)

@@ -7,7 +7,7 @@ picture's words against its SVG, the intro page alone while it shows, every cont
 role, name and state, the tab order, the plot's description as compute, "Löschen", the
 zoom bars and an error renew it (each change announced), the error box as an alert with
 its text, Enter and Space on the buttons, Space on the check boxes, the arrows on the
-planets and the bars. What it should hear comes from the core (tests/a11y/core_record.py),
+planets and the bars, and the sound button's name while the curve plays. What it should hear comes from the core (tests/a11y/core_record.py),
 and the checks are the page's too (tests/a11y/window_checks.py).
 
 Runs inside an X server and a D-Bus session of its own (accessibility_test.sh).
@@ -101,6 +101,7 @@ def main():
             # Without a window manager nothing hands the keyboard back to the main window.
             take_keyboard(f'^{title}$')
         walk.error_box(dismiss)
+        walk.sound()
         window_checks.check_controls(reader, core, walk.shown())
         check_info_and_end(reader, core, process, title)
     finally:

@@ -183,11 +183,11 @@ description=$(field Description)
     || fail "Description's summary line: '${description%%$'\n'*}'"
 [[ $description == *'limb darkening changes that transit light curve'* ]] \
     || fail "Description lacks the long text: '$description'"
-# The Qt libraries the window links, found by dpkg-shlibdeps; without them the package
-# would install on a system that cannot start the program.
+# The Qt libraries the window links (Multimedia for the sound), found by dpkg-shlibdeps;
+# without them the package would install on a system that cannot start the program.
 depends=$(field Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libstdc++6 libc6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libqt6multimedia6 libstdc++6 libc6; do
     grep -qxF "$library" <<<"$names" || fail "Depends lacks $library: '$depends'"
 done
 

@@ -43,6 +43,7 @@
 #include "desktop/error_box.h"
 #include "desktop/intro_text.h"
 #include "desktop/plot_image.h"
+#include "desktop/sound_output.h"
 #include "tests/scenarios/scenarios.h"
 #include "tests/scenarios/shown.h"
 #include "tests/scenarios/window_player.h"
@@ -206,6 +207,11 @@ private:
 
     void Click(const char* name) { QTest::mouseClick(&Get(name), Qt::LeftButton); }
 
+    static std::string SoundButton()
+    {
+        return std::string(lumidip::layout::ControlFor(lumidip::layout::Purpose::Sound).Name);
+    }
+
     // The core's window after these actions from start-up, played by the scenario player:
     // what the widgets must show when a user has done the same.
     static std::unique_ptr<lumidip::scenarios::WindowPlayer> Core(const std::vector<lumidip::scenarios::Action>& actions)
@@ -284,6 +290,16 @@ private:
             QScrollBar& bar = Get<QScrollBar>(verb == "yzoom" ? "ScrollBar1" : "ScrollBar2");
             bar.setFocus();
             bar.setValue(std::stoi(argument(0)));
+        } else if (verb == "sound") {
+            // The output's end and refusal come as the output itself reports them.
+            if (argument(0) == "end") {
+                emit form->Sound().Ended();
+            } else if (argument(0) == "refused") {
+                emit form->Sound().Refused();
+            } else {
+                Click(SoundButton().c_str());
+            }
+            QCoreApplication::processEvents();
         } else if (verb == "focus") {
             Get(argument(0).c_str()).setFocus();
         } else if (verb == "key") {
@@ -292,11 +308,13 @@ private:
                 {"Space", Qt::Key_Space},     {"Escape", Qt::Key_Escape},       {"Up", Qt::Key_Up},
                 {"Down", Qt::Key_Down},       {"Left", Qt::Key_Left},           {"Right", Qt::Key_Right},
                 {"PageUp", Qt::Key_PageUp},   {"PageDown", Qt::Key_PageDown},   {"Home", Qt::Key_Home},
-                {"End", Qt::Key_End}};
+                {"End", Qt::Key_End},         {std::string(lumidip::keys::SoundKey), Qt::Key_Return}};
             const std::string& key = argument(0);
             QVERIFY2(Keys.contains(key), key.c_str());
-            QTest::keyClick(QApplication::focusWidget(), Keys.at(key),
-                            key == "Shift+Tab" ? Qt::ShiftModifier : Qt::NoModifier);
+            const Qt::KeyboardModifiers held = key == "Shift+Tab"                  ? Qt::ShiftModifier
+                                               : key == lumidip::keys::SoundKey ? Qt::ControlModifier | Qt::ShiftModifier
+                                                                                : Qt::NoModifier;
+            QTest::keyClick(QApplication::focusWidget(), Keys.at(key), held);
         } else {
             QFAIL(verb.c_str());
         }
@@ -353,6 +371,7 @@ private:
         same(Surface().Empty(), core.Empty, "the plot area's emptiness");
         same(Picture(), Copy(surface), "the picture");
         same(Get("Image1").accessibleDescription().toStdString(), core.Description, "the plot's description");
+        same(form->Sound().Playing(), core.SoundPlaying, "the sound");
         same(closer.TakeTexts(), core.Messages, "the error boxes");
         for (const lumidip::scenarios::Heard& heard : core.Accessible) {
             QWidget& widget = heard.Control == "Form1" ? *form : Get(heard.Control.c_str());
@@ -378,6 +397,15 @@ private:
             QApplication::focusWidget() == nullptr ? std::string() : QApplication::focusWidget()->objectName().toStdString();
         same(focus, core.Focus, "the focus (" + focus + ", in the core " + core.Focus + ")");
         return differences;
+    }
+
+    // The tests that hear the sound run under a sound server of their own (the CTest
+    // wrapper's); the one without runs apart.
+    static void RequireSoundServer()
+    {
+        if (!qEnvironmentVariableIsEmpty("LUMIDIP_NO_SOUND_SERVER")) {
+            QSKIP("no sound server in this run");
+        }
     }
 
 private slots:
@@ -1165,6 +1193,83 @@ private slots:
             differences = DifferencesFromCore(shown, core.Form().Surface(), closer, tabStopsBefore);
             QVERIFY2(differences.isEmpty(), qPrintable(QString::fromStdString(shown.Label) + ": " + differences.join(", ")));
         }
+    }
+
+    // The caption and the screen reader's name follow the core's (that a screen reader hears
+    // the change is tests/app/accessibility_test.py's); a second press stops the sound.
+    void soundButtonPlaysAndStops()
+    {
+        RequireSoundServer();
+        Click("Button7");
+        Click("Button1");
+        QAbstractButton& button = Get<QAbstractButton>(SoundButton().c_str());
+        Click(SoundButton().c_str());
+        const auto playing = Core({{"start", {}}, {"compute", {}}, {"sound", {"play"}}});
+        const QString stop = QString::fromUtf8(playing->Form().Caption(SoundButton()).data());
+        QCOMPARE(button.text(), stop);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&button)->text(QAccessible::Name), stop);
+        QVERIFY(form->Sound().Playing());
+        Click(SoundButton().c_str());
+        QVERIFY(!form->Sound().Playing());
+        QCOMPARE(button.text(), Caption(lumidip::layout::ControlFor(lumidip::layout::Purpose::Sound)));
+    }
+
+    // The shortcut plays from a field without typing into it; Escape stops the sound, and
+    // in silence it is left to Qt; a compute stops the sound.
+    void shortcutEscapeAndComputeWorkTheSound()
+    {
+        RequireSoundServer();
+        Click("Button7");
+        Click("Button1");
+        QLineEdit& field = Edit("Edit5");
+        field.setFocus();
+        const QString before = field.text();
+        QTest::keyClick(&field, Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(form->Sound().Playing());
+        QCOMPARE(field.text(), before);
+        QTest::keyClick(&field, Qt::Key_Escape);
+        QVERIFY(!form->Sound().Playing());
+        QTest::keyClick(&Get("CheckBox1"), Qt::Key_Enter, Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier);
+        QVERIFY(form->Sound().Playing());
+        Click("Button1");
+        QVERIFY(!form->Sound().Playing());
+        QCOMPARE(Get<QAbstractButton>(SoundButton().c_str()).text(),
+                 Caption(lumidip::layout::ControlFor(lumidip::layout::Purpose::Sound)));
+    }
+
+    // Qt's audio sink turns the event loop as it goes: a window never shown still has
+    // events waiting, which once reached its widgets half destroyed.
+    void aWindowThatPlayedGoesCleanly()
+    {
+        RequireSoundServer();
+        auto unshown = std::make_unique<lumidip::TForm1>();
+        for (const char* name : {"Button7", "Button1"}) {
+            unshown->findChild<QAbstractButton*>(QLatin1String(name))->click();
+        }
+        unshown->findChild<QAbstractButton*>(QString::fromStdString(SoundButton()))->click();
+        QVERIFY(unshown->Sound().Playing());
+        unshown.reset();
+    }
+
+    // Run alone, where no sound server answers (tests/desktop/CMakeLists.txt): the press
+    // opens the box with the core's message, and the window goes on.
+    void noSoundServerOpensTheErrorBox()
+    {
+        if (qEnvironmentVariableIsEmpty("LUMIDIP_NO_SOUND_SERVER")) {
+            QSKIP("runs as window_without_sound");
+        }
+        Click("Button7");
+        Click("Button1");
+        BoxCloser closer;
+        Click(SoundButton().c_str());
+        QTRY_COMPARE(closer.Count(), 1);
+        const auto refused = Core({{"start", {}}, {"compute", {}}, {"sound", {"play"}}, {"sound", {"refused"}}});
+        QCOMPARE(closer.TakeTexts(), refused->Messages());
+        QVERIFY(!form->Sound().Playing());
+        QCOMPARE(Get<QAbstractButton>(SoundButton().c_str()).text(),
+                 Caption(lumidip::layout::ControlFor(lumidip::layout::Purpose::Sound)));
+        Click("Button4");
+        QVERIFY(Get("Panel1").isVisible());
     }
 
     void arrangesForTheAvailableArea_data()

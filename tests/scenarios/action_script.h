@@ -24,6 +24,11 @@ namespace lumidip::scenarios {
 //                              or a key of the key table (ui/keys.h) for its kind
 //   clipboard / clipboard refused
 //                              "Clipboard", and the face's clipboard refusing the picture
+//   sound play / sound stop    "Kurve anhören" / "Anhalten": the sound button's click,
+//                              which must show that caption before
+//   sound end / sound refused  the face's sound ends by itself / its output will not
+//                              play, reported at this step rather than when the real
+//                              sound would end, so that no test races it
 //   show r17                   report what the window shows now, under a label
 struct Action {
     std::string Verb;

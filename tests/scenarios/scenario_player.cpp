@@ -14,6 +14,10 @@
 //       and writes what the window shows at each "show", labelled by its argument.
 //   scenario_player random <separator> <seed> <count>
 //       writes `count` seeded random cases as actions.
+//   scenario_player sound <separator>
+//       reads actions as "play" does and writes the samples of the last sound the window
+//       played (Window::Sound()), 16-bit little-endian mono at 48 kHz, for the faces' tests
+//       to compare with what their sound output played.
 //   scenario_player layout
 //       writes the layout table as JSON (ui/layout_json.h), as the page's build reads it.
 
@@ -92,6 +96,23 @@ int Play(char32_t separator)
     return 0;
 }
 
+int Sound(char32_t separator)
+{
+    WindowPlayer player(separator);
+    player.Play({"start", {}});
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty()) {
+            player.Play(ParseAction(line));
+        }
+    }
+    for (const std::int16_t sample : player.Form().Sound()) {
+        const auto bits = static_cast<std::uint16_t>(sample);
+        std::cout.put(static_cast<char>(bits & 0xFF)).put(static_cast<char>(bits >> 8));
+    }
+    return 0;
+}
+
 int Random(char32_t separator, std::uint64_t seed, int count)
 {
     for (const Action& action : RandomCases(seed, count, separator)) {
@@ -112,6 +133,9 @@ int main(int argc, char* argv[])
         if (mode == "play" && argc == 3) {
             return Play(Separator(argv[2]));
         }
+        if (mode == "sound" && argc == 3) {
+            return Sound(Separator(argv[2]));
+        }
         if (mode == "random" && argc == 5) {
             return Random(Separator(argv[2]), std::stoull(argv[3]), std::stoi(argv[4]));
         }
@@ -125,6 +149,7 @@ int main(int argc, char* argv[])
     }
     std::cerr << "usage: scenario_player scenarios <separator>\n"
                  "       scenario_player play <separator> < actions\n"
+                 "       scenario_player sound <separator> < actions\n"
                  "       scenario_player random <separator> <seed> <count>\n"
                  "       scenario_player layout\n";
     return 2;

@@ -4,6 +4,7 @@
 #include "tests/scenarios/scenarios.h"
 
 #include "model/presets.h"
+#include "ui/keys.h"
 #include "ui/utf8.h"
 
 namespace lumidip::scenarios {
@@ -121,6 +122,41 @@ std::vector<Scenario> Scenarios(char32_t separator)
                     {"compute", {}},
                     {"planet", {std::string(PlanetPresets[PlanetPresets.size() - 2].RadioButton)}},
                     {"clear", {}}}});
+
+    // The sound's steps come from the scenario, never from the face's real sound. An empty
+    // plot has nothing to hear; the shortcut plays from any control and Escape stops it,
+    // once; what changes the picture stops it, a new planet does not.
+    const std::string soundKey(keys::SoundKey);
+    set.push_back({"the sound: play, stop, its end, a refusal, its keys and what stops it",
+                   {{"start", {}},
+                    {"sound", {"play"}},
+                    {"check", {"CheckBox2", "1"}},
+                    {"compute", {}},
+                    {"sound", {"play"}},
+                    {"sound", {"stop"}},
+                    {"sound", {"play"}},
+                    {"sound", {"end"}},
+                    {"focus", {"Edit5"}},
+                    {"key", {soundKey}},
+                    {"key", {"Escape"}},
+                    {"key", {"Escape"}},
+                    {"focus", {"ScrollBar1"}},
+                    {"key", {soundKey}},
+                    {"key", {"Right"}},
+                    {"focus", {"CheckBox1"}},
+                    {"key", {soundKey}},
+                    {"key", {soundKey}},
+                    {"sound", {"play"}},
+                    {"planet", {"RadioButton3"}},
+                    {"sound", {"refused"}},
+                    {"sound", {"play"}},
+                    {"compute", {}},
+                    {"sound", {"play"}},
+                    {"clear", {}},
+                    {"sound", {"play"}},
+                    {"compute", {}},
+                    {"sound", {"play"}},
+                    {"info", {}}}});
     return set;
 }
 

@@ -90,6 +90,7 @@ Shown ShownNow(WindowPlayer& player, std::string label)
     shown.Planet = player.Planet();
     shown.IntroVisible = !snapshot.Of(layout::ControlFor(layout::Purpose::IntroPage).Name).Hidden;
     shown.Empty = window.Surface().Empty();
+    shown.SoundPlaying = snapshot.SoundPlaying;
     shown.Description = snapshot.Description;
     shown.Messages = player.Messages();
     shown.Focus = player.Focus();
@@ -107,7 +108,10 @@ Shown ShownNow(WindowPlayer& player, std::string label)
         }
         if (control.Usable) {
             Heard heard{name, std::string(RoleOf(control.Kind)), std::nullopt};
-            if (std::string heardName = layout::ScreenReaderName(layout::ControlNamed(name)); !heardName.empty()) {
+            const layout::Control& row = layout::ControlNamed(name);
+            if (layout::AccessibleName(row).empty() && control.Caption) {
+                heard.Name = *control.Caption;
+            } else if (std::string heardName = layout::ScreenReaderName(row); !heardName.empty()) {
                 heard.Name = std::move(heardName);
             }
             shown.Accessible.push_back(std::move(heard));
@@ -132,7 +136,8 @@ std::string ShownJson(const Shown& shown, PlotSurface& surface)
         json += ",\"" + bar + "\":" + std::to_string(position);
     }
     json += ",\"planet\":" + JsonQuoted(shown.Planet) + ",\"intro\":" + (shown.IntroVisible ? "true" : "false") +
-            ",\"empty\":" + (shown.Empty ? "true" : "false") + ",\"pixels\":\"" + Base64(NonWhitePixels(surface)) +
+            ",\"empty\":" + (shown.Empty ? "true" : "false") +
+            ",\"soundPlaying\":" + (shown.SoundPlaying ? "true" : "false") + ",\"pixels\":\"" + Base64(NonWhitePixels(surface)) +
             "\",\"description\":" + JsonQuoted(shown.Description) + ",\"messages\":" + Quoted(shown.Messages) +
             ",\"focus\":" + JsonQuoted(shown.Focus) + ",\"tabStops\":" + Quoted(shown.TabStops) + ",\"accessible\":[";
     const char* comma = "";

@@ -16,8 +16,8 @@ namespace lumidip::scenarios {
 
 // A control as a screen reader finds it: its role, from its kind in the layout table
 // ("push button", "radio button", "grouping", …), and the name it is read by, where the
-// table gives one (its own or a caption): else the face's own, as the intro picture's
-// title or a field's label.
+// table gives one (its own, or a caption as the window shows it now): else the face's
+// own, as the intro picture's title or a field's label.
 struct Heard {
     std::string Control;
     std::string Role;
@@ -34,6 +34,7 @@ struct Shown {
     std::string Planet;                        // the checked radio button
     bool IntroVisible = false;
     bool Empty = true;  // nothing drawn in the plot area
+    bool SoundPlaying = false;
     std::string Description;
     // The error boxes' messages since the moment before.
     std::vector<std::string> Messages;
@@ -49,7 +50,7 @@ std::string_view RoleOf(layout::ControlKind kind);
 Shown ShownNow(WindowPlayer& player, std::string label);
 
 // As one line of JSON: the names of Texts, Checks and Positions as keys of their own,
-// and "label", "planet", "intro", "empty", "pixels", "description", "messages", "focus",
+// and "label", "planet", "intro", "empty", "soundPlaying", "pixels", "description", "messages", "focus",
 // "tabStops" and "accessible" ([{"control", "role", "name" or null}, …]). "pixels" holds the
 // plot area's pixels that are not white: base64 of x, y as 16-bit little endian and red,
 // green, blue bytes, row by row.

@@ -72,6 +72,8 @@ void WindowPlayer::Play(const Action& action)
             window_.ClipboardRefused();
             Handled("Button6");
         }
+    } else if (action.Verb == "sound") {
+        PlaySoundStep(Argument(action, 0));
     } else if (action.Verb == "focus") {
         const std::vector<std::string_view> stops = TabStops();
         const auto stop = std::find(stops.begin(), stops.end(), Argument(action, 0));
@@ -142,9 +144,34 @@ void WindowPlayer::Pressed(std::string_view key)
     if (keys::ActionOf(layout::ControlNamed(focus_).Kind, key) == keys::KeyAction::None) {
         throw std::invalid_argument("no key " + std::string(key) + " on " + std::string(focus_));
     }
+    // A key of the table the window does not take now (Escape in silence) is the
+    // toolkit's, which does nothing with it here.
+    if (!window_.TakesKey(focus_, key)) {
+        return;
+    }
     const std::string_view worked = focus_;
     window_.Key(worked, key);
     Handled(worked);
+}
+
+void WindowPlayer::PlaySoundStep(std::string_view step)
+{
+    const std::string_view button = layout::ControlFor(layout::Purpose::Sound).Name;
+    if (step == "play" || step == "stop") {
+        if (window_.SoundPlaying() != (step == "stop")) {
+            throw std::invalid_argument("sound " + std::string(step) + " while the button shows " +
+                                        std::string(window_.Caption(button)));
+        }
+        Worked(button);
+    } else if (step == "end") {
+        window_.SoundEnded();
+        Handled(focus_);
+    } else if (step == "refused") {
+        window_.SoundRefused();
+        Handled(focus_);
+    } else {
+        throw std::invalid_argument("no sound step " + std::string(step));
+    }
 }
 
 // The focus goes where the handler sends it, or stays on the control worked.

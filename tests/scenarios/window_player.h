@@ -38,6 +38,7 @@ private:
     void Worked(std::string_view control);
     void Moved(std::string_view scrollBar, int position);
     void Pressed(std::string_view key);
+    void PlaySoundStep(std::string_view step);
     void Handled(std::string_view worked);
 
     Window window_;

@@ -179,5 +179,20 @@ TEST_F(KeysTest, KeysOutsideTheTableOrUnderTheIntroPage)
     EXPECT_FALSE(keys::ClosesErrorBox("Space"));
 }
 
+// The sound's keys are on every kind of control that takes the focus, and only there.
+TEST(KeyTable, TheSoundsKeysOnEveryFocusableKind)
+{
+    for (const layout::Control& control : layout::Controls()) {
+        const bool focusable = control.TabOrder && control.Kind != layout::ControlKind::Panel;
+        EXPECT_EQ(keys::ActionOf(control.Kind, keys::SoundKey), focusable ? KeyAction::Listen : KeyAction::None)
+            << control.Name;
+        EXPECT_EQ(keys::ActionOf(control.Kind, "Escape"), focusable ? KeyAction::Silence : KeyAction::None)
+            << control.Name;
+    }
+    EXPECT_FALSE(keys::RepeatsWhenHeld(KeyAction::Listen));
+    EXPECT_FALSE(keys::RepeatsWhenHeld(KeyAction::Silence));
+    EXPECT_EQ(keys::ActionName(KeyAction::Listen), "listen");
+}
+
 }  // namespace
 }  // namespace lumidip

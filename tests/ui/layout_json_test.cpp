@@ -40,18 +40,18 @@ TEST(LayoutJson, WritesEachControlOnOneLine)
     const std::string json = layout::LayoutJson();
     for (const std::string_view line : {
              R"({"name":"Label8","kind":"Label","role":"","parent":"Panel3",)"
-             R"("rect":{"left":22,"top":17,"width":51,"height":16},"caption":"y-zoom",)"
+             R"("rect":{"left":22,"top":17,"width":51,"height":16},"caption":"y-zoom","playingCaption":"",)"
              R"("font":{"pixels":13,"bold":true},"textColour":[255,255,255],"background":null,)"
              R"("tabOrder":null,"accessibleName":"","screenReaderName":"y-zoom","labelFor":"ScrollBar1",)"
              R"("raisedBevel":false,)"
              R"("checked":false,"range":null},)",
              R"({"name":"ScrollBar1","kind":"ScrollBar","role":"","parent":"Panel3",)"
-             R"("rect":{"left":24,"top":37,"width":161,"height":12},"caption":"",)"
+             R"("rect":{"left":24,"top":37,"width":161,"height":12},"caption":"","playingCaption":"",)"
              R"("font":{"pixels":13,"bold":true},"textColour":[0,0,0],"background":null,)"
              R"("tabOrder":3,"accessibleName":"","screenReaderName":"y-zoom","labelFor":"","raisedBevel":false,)"
              R"("checked":false,"range":{"minimum":20,"maximum":300,"position":60,"singleStep":1,"pageStep":1}},)",
              R"({"name":"Edit1","kind":"ResultEdit","role":"","parent":"Panel5",)"
-             R"("rect":{"left":227,"top":85,"width":62,"height":22},"caption":"",)"
+             R"("rect":{"left":227,"top":85,"width":62,"height":22},"caption":"","playingCaption":"",)"
              R"("font":{"pixels":13,"bold":true},"textColour":[0,0,0],"background":[255,255,255],)"
              R"("tabOrder":1,"accessibleName":"Helligkeitsverlust mit Randverdunkelung",)"
              R"("screenReaderName":"Helligkeitsverlust mit Randverdunkelung","labelFor":"",)"
@@ -64,11 +64,17 @@ TEST(LayoutJson, WritesEachControlOnOneLine)
     EXPECT_NE(json.find(R"("role":"introPage","parent":"Form1")"), std::string::npos);
     EXPECT_NE(json.find(R"({"name":"Image1","kind":"Image","role":"plot",)"), std::string::npos);
     // The key table by kind and the answers by their numbers, for the page.
-    EXPECT_NE(json.find("\n\"keys\":{\"Button\":{\"Enter\":\"press\",\"Space\":\"press\"},"), std::string::npos);
+    EXPECT_NE(json.find("\n\"keys\":{\"Button\":{\"Enter\":\"press\",\"Space\":\"press\",\"Ctrl+Shift+Enter\":\"listen\","
+                        "\"Escape\":\"silence\"},"),
+              std::string::npos);
     EXPECT_NE(json.find(R"("ScrollBar":{"Left":"stepDown",)"), std::string::npos);
     EXPECT_NE(json.find("\n\"errorBoxKeys\":[\"Enter\",\"Escape\"],\n"), std::string::npos);
-    EXPECT_NE(json.find("\n\"answers\":[\"none\",\"close\",\"putPicture\",\"emptyClipboard\"],\n"),
+    EXPECT_NE(json.find("\n\"answers\":[\"none\",\"close\",\"putPicture\",\"emptyClipboard\",\"playSound\","
+                        "\"stopSound\"],\n"),
               std::string::npos);
+    EXPECT_NE(json.find(R"({"name":"Button8","kind":"Button","role":"sound","parent":"Panel5",)"), std::string::npos);
+    EXPECT_NE(json.find(R"("caption":"Kurve anhören","playingCaption":"Anhalten",)"), std::string::npos);
+    EXPECT_NE(json.find(R"("Edit":{"Ctrl+Shift+Enter":"listen","Escape":"silence"})"), std::string::npos);
     // The page's own texts, with the box's full stop where it shows one.
     EXPECT_NE(json.find(R"("faceFault":"Interner Fehler des Programms.",)"), std::string::npos);
     EXPECT_NE(json.find(R"("restart":"Neu starten"})"), std::string::npos);
@@ -92,7 +98,7 @@ TEST(ArrangementsJson, WritesEachRangeOnOneLine)
     EXPECT_NE(json.find("\n"
                         R"({"kind":"oneColumn","minWidth":0,"maxWidth":345,"minHeight":0,"maxHeight":null,)"
                         R"("scrolls":true,"plot":{"widthLeft":16,"heightLeft":null},"width":[[16,1,0]],)"
-                        R"("height":[[1015,0,1]],"panels":[{"name":"Panel1","left":[[8,0,0]],"top":[[8,0,0]],)"
+                        R"("height":[[1048,0,1]],"panels":[{"name":"Panel1","left":[[8,0,0]],"top":[[8,0,0]],)"
                         R"("width":[[0,1,0]],"height":[[0,0,1]],"flows":false},)"),
               std::string::npos);
     // Panel3 flows in the narrowest column, as wide as the plot.

@@ -54,14 +54,15 @@ TEST(Layout, TabOrderIsUniqueWithinEachParent)
 }
 
 // "Corot 4b" sits below the rule but comes first in tab order; the planets are one stop,
-// in their order on screen; the bars come after three buttons.
+// in their order on screen; the bars come after three buttons; "Kurve anhören" comes
+// last before the intro page's button.
 TEST(Layout, TabStopsFollowThePanelsAndTheirOrder)
 {
     const std::vector<TabStop> expected{
         {"RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6", "RadioButton1"},
         {"Button2"}, {"Button6"}, {"Button5"}, {"ScrollBar1"}, {"ScrollBar2"}, {"Button4"},
         {"Edit3"}, {"Edit4"}, {"Edit5"}, {"Edit6"},
-        {"Button1"}, {"Edit1"}, {"CheckBox1"}, {"CheckBox2"}, {"Edit2"},
+        {"Button1"}, {"Edit1"}, {"CheckBox1"}, {"CheckBox2"}, {"Edit2"}, {"Button8"},
         {"Button7"},
     };
     EXPECT_EQ(TabStops(), expected);
@@ -111,6 +112,7 @@ TEST(Layout, EachPurposeHasOneControlOfItsKind)
         {Purpose::IntroPage, ControlKind::Panel},
         {Purpose::IntroPicture, ControlKind::Image},
         {Purpose::Plot, ControlKind::Image},
+        {Purpose::Sound, ControlKind::Button},
     };
     for (const auto& [purpose, kind] : purposes) {
         int found = 0;
@@ -122,6 +124,11 @@ TEST(Layout, EachPurposeHasOneControlOfItsKind)
     }
     EXPECT_EQ(ControlFor(Purpose::IntroPicture).Parent, ControlFor(Purpose::IntroPage).Name);
     EXPECT_NE(ControlFor(Purpose::Plot).Parent, ControlFor(Purpose::IntroPage).Name);
+    // With the readouts, not under "Urheber", where a screen reader would read it as part
+    // of the credit.
+    EXPECT_EQ(ControlFor(Purpose::Sound).Parent, ControlNamed("Edit1").Parent);
+    EXPECT_EQ(ControlFor(Purpose::Sound).Caption, "Kurve anhören");
+    EXPECT_EQ(ControlFor(Purpose::Sound).PlayingCaption, "Anhalten");
     EXPECT_THROW(ControlFor(Purpose::None), std::invalid_argument);
 }
 

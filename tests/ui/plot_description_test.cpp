@@ -44,25 +44,32 @@ TEST(DescribePlotTest, Sentences)
          "Die Fläche ist leer. Die Kurve mit Randverdunkelung (schwarz) brach mit einem Fehler ab."},
         {"limb-darkened curve", Drawn("0,372 %", std::nullopt), 60, 55,
          "Gezeichnet bei y-Zoom 60 und x-Zoom 55: die Kurve mit Randverdunkelung (schwarz), Helligkeitsverlust "
-         "0,372 %."},
+         "0,372 %. "
+         "Strg+Umschalt+Eingabe spielt sie als Ton."},
         {"uniform curve", Drawn(std::nullopt, "0,311 %"), 61, 56,
-         "Gezeichnet bei y-Zoom 61 und x-Zoom 56: die Kurve ohne Randverdunkelung (grau), Helligkeitsverlust 0,311 %."},
+         "Gezeichnet bei y-Zoom 61 und x-Zoom 56: die Kurve ohne Randverdunkelung (grau), Helligkeitsverlust 0,311 %. "
+         "Strg+Umschalt+Eingabe spielt sie als Ton."},
         {"both curves, limb-darkened first", Drawn("0,372 %", "0,311 %"), 300, 20,
          "Gezeichnet bei y-Zoom 300 und x-Zoom 20: die Kurve mit Randverdunkelung (schwarz), Helligkeitsverlust "
-         "0,372 % und die Kurve ohne Randverdunkelung (grau), Helligkeitsverlust 0,311 %."},
+         "0,372 % und die Kurve ohne Randverdunkelung (grau), Helligkeitsverlust 0,311 %. "
+         "Strg+Umschalt+Eingabe spielt sie als Ton."},
         // The readout goes in as its field shows it, whatever the locale's separator.
         {"the readout's own text", Drawn("1.522756E8 %", std::nullopt), 20, 90,
          "Gezeichnet bei y-Zoom 20 und x-Zoom 90: die Kurve mit Randverdunkelung (schwarz), Helligkeitsverlust "
-         "1.522756E8 %."},
+         "1.522756E8 %. "
+         "Strg+Umschalt+Eingabe spielt sie als Ton."},
         {"only the start of the broken curve", Drawn(std::nullopt, std::nullopt, LimbDarkened), 60, 55,
          "Gezeichnet bei y-Zoom 60 und x-Zoom 55: der Anfang der Kurve mit Randverdunkelung (schwarz), bis ein Fehler "
-         "sie abbrach."},
+         "sie abbrach. "
+         "Strg+Umschalt+Eingabe spielt sie als Ton."},
         {"only the start of the broken uniform curve", Drawn(std::nullopt, std::nullopt, Uniform), 60, 55,
          "Gezeichnet bei y-Zoom 60 und x-Zoom 55: der Anfang der Kurve ohne Randverdunkelung (grau), bis ein Fehler "
-         "sie abbrach."},
+         "sie abbrach. "
+         "Strg+Umschalt+Eingabe spielt sie als Ton."},
         {"a whole curve, then the broken one", Drawn("0,372 %", std::nullopt, Uniform), 20, 90,
          "Gezeichnet bei y-Zoom 20 und x-Zoom 90: die Kurve mit Randverdunkelung (schwarz), Helligkeitsverlust "
-         "0,372 %. Die Kurve ohne Randverdunkelung (grau) brach mit einem Fehler ab."},
+         "0,372 %. Die Kurve ohne Randverdunkelung (grau) brach mit einem Fehler ab. "
+         "Strg+Umschalt+Eingabe spielt sie als Ton."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DescribePlot(c.Contents, c.YZoom, c.XZoom), c.Description) << c.Name;

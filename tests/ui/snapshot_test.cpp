@@ -29,6 +29,10 @@ TEST(Snapshot, EveryControlWithWhatItsKindShows)
         EXPECT_EQ(shown.Text.has_value(), field) << control.Name;
         EXPECT_EQ(shown.Checked.has_value(), choice) << control.Name;
         EXPECT_EQ(shown.Position.has_value(), control.Kind == layout::ControlKind::ScrollBar) << control.Name;
+        EXPECT_EQ(shown.Caption.has_value(), control.Kind == layout::ControlKind::Button) << control.Name;
+        if (shown.Caption) {
+            EXPECT_EQ(*shown.Caption, control.Caption) << control.Name;
+        }
         if (field) {
             EXPECT_EQ(*shown.Text, window.Text(control.Name));
         }

@@ -97,15 +97,16 @@ constexpr const char* Default[4] = {"0,4378", "0,1538", "0,05574", "0,19"};
 #define EMPTY "Die Fläche ist leer."
 #define BLACK_BROKE " Die Kurve mit Randverdunkelung (schwarz) brach mit einem Fehler ab."
 #define GREY_BROKE " Die Kurve ohne Randverdunkelung (grau) brach mit einem Fehler ab."
+#define LISTEN " Strg+Umschalt+Eingabe spielt sie als Ton."
 
 const ComputeCase ComputeCases[] = {
     {"limb-darkened alone", {Default[0], Default[1], Default[2], Default[3]}, true, false, "0,372 %", "1,079 %", "",
-     true, DRAWN BLACK "0,372 %."},
+     true, DRAWN BLACK "0,372 %." LISTEN},
     {"both curves", {Default[0], Default[1], Default[2], Default[3]}, true, true, "0,372 %", "0,311 %", "", true,
-     DRAWN BLACK "0,372 % und " GREY "0,311 %."},
+     DRAWN BLACK "0,372 % und " GREY "0,311 %." LISTEN},
     // The uniform disk has no limb darkening: u1 and u2 are not read.
     {"uniform ignores letters in u1", {"abc", "", "0,05574", "0,19"}, false, true, "1,297 %", "0,311 %", "", true,
-     DRAWN GREY "0,311 %."},
+     DRAWN GREY "0,311 %." LISTEN},
     {"neither box", {Default[0], Default[1], Default[2], Default[3]}, false, false, "1,297 %", "1,079 %", "", false,
      EMPTY},
     {"ratio does not parse", {"0,4378", "0,1538", "abc", "0,19"}, true, true, "1,297 %", "1,079 %",
@@ -123,11 +124,11 @@ const ComputeCase ComputeCases[] = {
     // visible steps were drawn, and the uniform curve does not run.
     {"zero normalisation stops both curves", {"3", "0", "0,05574", "0,19"}, true, true, "1,297 %", "1,079 %",
      "Gleitkommadivision durch Null.", true,
-     DRAWN "der Anfang der Kurve mit Randverdunkelung (schwarz), bis ein Fehler sie abbrach."},
+     DRAWN "der Anfang der Kurve mit Randverdunkelung (schwarz), bis ein Fehler sie abbrach." LISTEN},
     // N is exactly 0 in doubles, and so is the numerator at the first step on the disk.
     {"zero over zero", {"5,239950433349694", "-4,4799008666993885", "0", "-0,005"}, true, false, "1,297 %",
      "1,079 %", "Ungültige Gleitkommaoperation.", true,
-     DRAWN "der Anfang der Kurve mit Randverdunkelung (schwarz), bis ein Fehler sie abbrach."},
+     DRAWN "der Anfang der Kurve mit Randverdunkelung (schwarz), bis ein Fehler sie abbrach." LISTEN},
     {"uniform impact does not parse", {"0,4378", "0,1538", "0,05574", "0,19x"}, false, true, "1,297 %", "1,079 %",
      "'0,19x' ist kein gültiger Gleitkommawert.", false, EMPTY GREY_BROKE},
     // A ratio of 1E200 shows no step of the limb-darkened curve, whose result stands,
@@ -186,7 +187,8 @@ TEST_F(WindowTest, ComputeDrawsTheCurvesAndDescribesThem)
     EXPECT_TRUE(Drawn(330, 236));
     EXPECT_EQ(window.PlotDescription(),
               "Gezeichnet bei y-Zoom 60 und x-Zoom 55: die Kurve mit Randverdunkelung (schwarz), Helligkeitsverlust "
-              "0,372 % und die Kurve ohne Randverdunkelung (grau), Helligkeitsverlust 0,311 %.");
+              "0,372 % und die Kurve ohne Randverdunkelung (grau), Helligkeitsverlust 0,311 %. Strg+Umschalt+Eingabe "
+              "spielt sie als Ton.");
 }
 
 TEST_F(WindowTest, LoeschenEmptiesThePlotAndKeepsTheResults)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -162,6 +163,37 @@ TEST_F(Bridge, ClicksAndKeysAnswerWhatTheFaceCarriesOut)
     // A key the table has not for the control is the page's fault.
     EXPECT_EQ(Key("Button2", "Up"), LUMIDIP_FAULT);
     EXPECT_NE(Fault(), "");
+}
+
+// The sound crosses as the window's own samples, and the page's reports and its keys go
+// to the window.
+TEST_F(Bridge, TheSoundAndItsKeys)
+{
+    using lumidip::Answer;
+    const std::string_view escape = "Escape";
+    const auto takes = [](std::string_view control, std::string_view key) {
+        return lumidip_takes_key(control.data(), static_cast<std::uint32_t>(control.size()), key.data(),
+                                 static_cast<std::uint32_t>(key.size()));
+    };
+    EXPECT_EQ(takes("Edit3", escape), 0);
+    ASSERT_EQ(Click("Button8"), static_cast<int>(Answer::PlaySound));
+    const LumidipSound* sound = lumidip_sound();
+    ASSERT_NE(sound, nullptr);
+    lumidip::Window window(U',');
+    window.FormCreate();
+    window.Button7Click();
+    window.Button1Click();
+    ASSERT_EQ(window.Button8Click(), Answer::PlaySound);
+    ASSERT_EQ(sound->Count, window.Sound().size());
+    EXPECT_TRUE(std::equal(window.Sound().begin(), window.Sound().end(), sound->Samples));
+    EXPECT_EQ(takes("Edit3", escape), 1);
+    EXPECT_EQ(takes("Panel9", escape), LUMIDIP_FAULT);
+    EXPECT_EQ(lumidip_sound_ended(), 0);
+    EXPECT_EQ(takes("Edit3", escape), 0);
+    ASSERT_EQ(Click("Button8"), static_cast<int>(Answer::PlaySound));
+    EXPECT_EQ(lumidip_sound_refused(), 0);
+    EXPECT_NE(Shown().find("\"errorBox\":\"" + lumidip::WithFullStop(lumidip::message::SoundUnavailable) + "\""),
+              std::string::npos);
 }
 
 }  // namespace

@@ -84,6 +84,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), window_(LocaleSeparator()), s
 // destroyed. A report of the output's that arrives meanwhile finds no output and is dropped.
 TForm1::~TForm1()
 {
+    StopFollowing();
     delete std::exchange(sound_, nullptr);
 }
 

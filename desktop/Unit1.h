@@ -64,6 +64,7 @@ private:
     QWidget* CreateControl(const layout::Control& control, QWidget* parent);
     void SetTabOrder();
     void FollowScreen();
+    void StopFollowing();
     void WatchArea(QScreen& screen);
     void ApplyArrangement(const layout::Arrangement& arrangement);
     void HoldPanelsIn(QWidget* holder);

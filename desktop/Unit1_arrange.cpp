@@ -46,7 +46,7 @@ bool IsPanel(const layout::Control& control)
 
 // Qt deletes the controls once this is a TForm1 no more, and the focus and the screen
 // may change on the way.
-TForm1::~TForm1()
+void TForm1::StopFollowing()
 {
     disconnect(screenWatch_);
     disconnect(areaWatch_);

@@ -85,8 +85,9 @@ int main(int argc, char* argv[])
         return 2;
     }
     const std::string probe = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "startup_probe").string();
-    // Both windows are shown, but no screen is needed unless the caller asks for one.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Both windows are shown, but no screen is needed unless the caller asks for one; the
+    // offscreen one holds the table's window, as a desktop screen does.
+    setenv("QT_QPA_PLATFORM", LUMIDIP_OFFSCREEN_PLATFORM, 0);
 
     // One untimed run each first, so that every timed run finds the libraries, fonts and
     // caches as warm as a second start of the program does.

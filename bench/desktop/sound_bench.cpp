@@ -57,7 +57,7 @@ BENCHMARK_CAPTURE(Press, BothCurves, true)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", LUMIDIP_OFFSCREEN_PLATFORM);
     }
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -321,7 +321,7 @@ int main(int argc, char** argv)
 {
     // The window needs no screen; a run on a desktop may still choose its own platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", LUMIDIP_OFFSCREEN_PLATFORM);
     }
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Lumidip"));

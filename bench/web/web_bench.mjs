@@ -189,7 +189,9 @@ function desktopFigures(tree) {
     if (!tree) {
         return figures;
     }
-    const env = { ...process.env, LC_ALL: 'de_DE.UTF-8', QT_QPA_PLATFORM: 'offscreen' };
+    // Without QT_QPA_PLATFORM the benchmarks take the offscreen screen that holds the window.
+    const env = { ...process.env, LC_ALL: 'de_DE.UTF-8' };
+    delete env.QT_QPA_PLATFORM;
     const json = JSON.parse(execFileSync(`${tree}/bench/desktop/window_bench`,
         ['--benchmark_filter=(WindowDrag|CoreDrag)/', '--benchmark_format=json'],
         { encoding: 'utf8', env, stdio: ['ignore', 'pipe', 'ignore'] }));

@@ -10,16 +10,45 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { engine, launch, openPage } from './support/browser.mjs';
+import { appFolder, engine, framedPage, launch, openPage } from './support/browser.mjs';
+import { startFolderServer } from './support/folder_server.mjs';
 import { layoutTable } from './support/scenario_player.mjs';
 import { ready } from './support/window.mjs';
 
 const introSvg = new URL('../../assets/intro.svg', import.meta.url);
 const picture = layoutTable().controls.find((control) => control.role === 'introPicture');
 
+// MiniBrowser's window is at least 447 px wide, and WebKitWebDriver sets no device pixel
+// ratio: there the page lies in a frame of the viewport's size, whose media queries are
+// the frame's own.
+const inFrame = engine === 'webkit';
+
 let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser?.close(); });
+let server;
+before(async () => {
+    browser = await launch();
+    if (inFrame) {
+        server = await startFolderServer({ folder: appFolder });
+    }
+});
+after(async () => {
+    await browser?.close();
+    await server?.stop();
+});
+
+// The page in a viewport of that size and zoom, and how to close it.
+async function openAt({ width, height, zoom = 1 }) {
+    if (!inFrame) {
+        const page = await openPage(browser, { viewport: { width, height, deviceScaleFactor: zoom } });
+        return { page, close: () => page.close() };
+    }
+    const path = `/frame-${width}x${height}.html`;
+    server.pages[path] = `<!DOCTYPE html><html lang="de"><head><meta charset="utf-8"><title>Rahmen</title></head>
+<body style="margin:0"><iframe src="${server.url()}" style="border:0;width:${width}px;height:${height}px"></iframe></body></html>`;
+    const host = await openPage(browser, { url: server.url(path),
+        viewport: { width: Math.max(width, 800), height: Math.max(height, 700) } });
+    return { page: await framedPage(host), close: () => host.close() };
+}
 
 // The picture's pieces of text outside its diagrams (groups with a description), each with
 // its size: what the page's words must say, in this order.
@@ -95,9 +124,7 @@ test('outside the table the words reflow at their size in the viewport\'s width,
         const expected = pieces();
         const faults = [];
         for (const { width, height, zoom = 1 } of reflowed) {
-            // WebKitWebDriver has no device pixel ratio: the window is the zoomed viewport.
-            const viewport = engine === 'webkit' ? { width, height } : { width, height, deviceScaleFactor: zoom };
-            const page = await openPage(browser, { viewport });
+            const { page, close } = await openAt({ width, height, zoom });
             const at = `${width} × ${height} at ${zoom * 100} %`;
             try {
                 await ready(page);
@@ -134,7 +161,7 @@ test('outside the table the words reflow at their size in the viewport\'s width,
                     faults.push(`${at}: "zur Simulation" leaves the intro page not`);
                 }
             } finally {
-                await page.close();
+                await close();
             }
         }
         assert.deepEqual(faults, []);

@@ -11,6 +11,7 @@
     const Form1 = byId('Form1');
     // The intro page, on top of the others.
     const introPage = Form1.querySelector('[data-role="introPage"]');
+    Inert.adopt(Form1);
     // The panels under the intro page come in a template, so that the first frame holds
     // only the intro page; these are theirs once putWindowInPlace has put them in place,
     // before the core starts.
@@ -27,6 +28,7 @@
         for (const template of Form1.querySelectorAll('template')) {
             template.replaceWith(template.content);
         }
+        Inert.adopt(Form1);
         plotCanvas = Form1.querySelector('canvas.plot');
         plotDescription = byId(plotCanvas.getAttribute('aria-describedby'));
         emptyPlotColour = getComputedStyle(plotCanvas).backgroundColor;
@@ -119,9 +121,7 @@
         // children carry what can be used and what is hidden.
         for (const panel of Form1.children) {
             if (panel.id in shown.usable) {
-                if (panel.inert === shown.usable[panel.id]) {
-                    panel.inert = !shown.usable[panel.id];
-                }
+                Inert.set(panel, !shown.usable[panel.id]);
                 if (panel.hidden !== shown.hidden[panel.id]) {
                     panel.hidden = shown.hidden[panel.id];
                 }
@@ -256,7 +256,7 @@
     // Where the browser runs no WebAssembly the intro page stays readable, and says why
     // the simulation does not open.
     function coreMissing() {
-        introPage.inert = false;
+        Inert.set(introPage, false);
         ErrorBox.show(PageTable.texts.noWebAssembly);
     }
 

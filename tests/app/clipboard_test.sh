@@ -4,11 +4,14 @@
 # Runs the program on its own X server and uses it as a user would: "zur Simulation",
 # "Kurve berechnen und zeichnen" and "Clipboard" by mouse clicks, then pastes the
 # clipboard from another process and checks it holds the plot picture; "Ende" quits.
-# Usage: clipboard_test.sh <lumidip> <plot_reference> <scenario_player>
+# After the paste it takes the screenshot of the whole window that the README shows
+# (doc/lumidip-window.png is a copy of it).
+# Usage: clipboard_test.sh <lumidip> <plot_reference> <scenario_player> <screenshot.png>
 set -euo pipefail
 lumidip=$1
 reference=$2
 player=$3
+screenshot=$4
 # shellcheck source=own_x_server.sh
 source "$(dirname "$0")/own_x_server.sh"
 
@@ -65,6 +68,10 @@ for _ in $(seq 100); do
 done
 [ -s "$pasted" ] || { echo "no PNG on the clipboard"; exit 1; }
 "$reference" "$pasted"
+
+# By the time the paste came back the compute's repaint has long been on the screen.
+xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng >"$screenshot"
+[ -s "$screenshot" ] || { echo "no screenshot of the window"; exit 1; }
 
 click Button2 # "Ende"
 status=0

@@ -16,7 +16,7 @@
 namespace lumidip {
 namespace {
 
-constexpr double Max = std::numeric_limits<double>::max();
+constexpr double DoubleMax = std::numeric_limits<double>::max();
 constexpr double MinDenormal = std::numeric_limits<double>::denorm_min();
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
@@ -121,9 +121,9 @@ TEST(WideDouble, ConversionToDouble)
         double Stored;
     };
     const Case cases[] = {
-        {"max × 2 / 2", W(Max) * W(2) / W(2), Max},
-        {"max × 2", W(Max) * W(2), Infinity},
-        {"−max × 2", W(-Max) * W(2), -Infinity},
+        {"max × 2 / 2", W(DoubleMax) * W(2) / W(2), DoubleMax},
+        {"max × 2", W(DoubleMax) * W(2), Infinity},
+        {"−max × 2", W(-DoubleMax) * W(2), -Infinity},
         {"2^1023 × 2, the first power of two beyond", W(0x1p1023) * W(2), Infinity},
         {"smallest subnormal × 2^−1000 × 2^1000", W(MinDenormal) * PowerOfTwo(-1000) * PowerOfTwo(1000), MinDenormal},
         {"smallest subnormal × 3 / 4", W(MinDenormal) * W(3) / W(4), MinDenormal},
@@ -146,7 +146,7 @@ TEST(WideDouble, SumsOfFarApartMagnitudes)
     ExpectSameDouble((W(0.5) - tiny).ToDouble(), 0.5);
     ExpectSameDouble((W(1) + W(0x1p-1060)).ToDouble(), 1);
     ExpectSameDouble(((huge + W(1)) - huge).ToDouble(), 0);
-    ExpectSameDouble(((huge + W(Max)) / huge).ToDouble(), 1);
+    ExpectSameDouble(((huge + W(DoubleMax)) / huge).ToDouble(), 1);
     ExpectSameDouble(((W(0) + tiny) * huge).ToDouble(), 1);
     ExpectSameDouble(((tiny + W(-0.0)) * huge).ToDouble(), 1);
 }

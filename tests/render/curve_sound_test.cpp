@@ -19,7 +19,7 @@
 namespace lumidip {
 namespace {
 
-const TransitParameters DefaultPlanet{0.4378, 0.1538, 0.05574, 0.19};
+const TransitParameters Toi1452b{0.4378, 0.1538, 0.05574, 0.19};
 using Samples = std::vector<std::int16_t>;
 
 // One curve drawn on a surface of its own, so that its picture can be read alone.
@@ -181,7 +181,7 @@ TEST(CurveSound, PitchFollowsThePlottedRow)
     constexpr int Run = 8;
     for (const PitchCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        DrawnCurve curve(DefaultPlanet, c.Kind, c.YZoom, c.XZoom);
+        DrawnCurve curve(Toi1452b, c.Kind, c.YZoom, c.XZoom);
         const Samples sound = curve.Sound(c.Kind);
         ASSERT_EQ(sound.size(), CurveSoundSamples);
         int runs = 0;
@@ -215,7 +215,7 @@ TEST(CurveSound, FullBrightnessHasOnePitch)
 {
     for (const auto& [yZoom, xZoom] : {std::pair{60, 55}, {20, 20}, {300, 90}}) {
         const Samples sound =
-            DrawnCurve(DefaultPlanet, CurveKind::LimbDarkened, yZoom, xZoom).Sound(CurveKind::LimbDarkened);
+            DrawnCurve(Toi1452b, CurveKind::LimbDarkened, yZoom, xZoom).Sound(CurveKind::LimbDarkened);
         EXPECT_NEAR(Cents(MeasuredFrequency(sound, Column(5), Column(30)), 1046.5), 0, 0.5) << yZoom << ' ' << xZoom;
     }
 }
@@ -223,8 +223,8 @@ TEST(CurveSound, FullBrightnessHasOnePitch)
 TEST(CurveSound, LimbDarkenedFirstThenASilenceThenUniform)
 {
     DrawnCurves curves;
-    curves.LimbDarkened = DrawnCurve(DefaultPlanet, CurveKind::LimbDarkened, 60, 55).Vertices;
-    curves.Uniform = DrawnCurve(DefaultPlanet, CurveKind::Uniform, 60, 55).Vertices;
+    curves.LimbDarkened = DrawnCurve(Toi1452b, CurveKind::LimbDarkened, 60, 55).Vertices;
+    curves.Uniform = DrawnCurve(Toi1452b, CurveKind::Uniform, 60, 55).Vertices;
     const Samples sound = RenderCurveSound(curves);
     ASSERT_EQ(sound.size(), 2 * CurveSoundSamples + CurveGapSamples);
     const int second = CurveSoundSamples + CurveGapSamples;
@@ -243,7 +243,7 @@ TEST(CurveSound, LimbDarkenedFirstThenASilenceThenUniform)
 
     // Alone, either curve starts at once and keeps its timbre.
     for (const auto kind : {CurveKind::LimbDarkened, CurveKind::Uniform}) {
-        const Samples alone = DrawnCurve(DefaultPlanet, kind, 60, 55).Sound(kind);
+        const Samples alone = DrawnCurve(Toi1452b, kind, 60, 55).Sound(kind);
         ASSERT_EQ(alone.size(), CurveSoundSamples);
         const Samples::const_iterator from = sound.begin() + (kind == CurveKind::LimbDarkened ? 0 : second);
         EXPECT_TRUE(std::equal(alone.begin(), alone.end(), from));
@@ -288,10 +288,10 @@ struct OffPlotCase {
 TEST(CurveSound, SilentWhereThePictureShowsNothing)
 {
     const OffPlotCase cases[] = {
-        {"the bottom below the plot", DefaultPlanet, 300, 55, 300},
+        {"the bottom below the plot", Toi1452b, 300, 55, 300},
         {"far above and below", {2.99999, 0, 0.05574, 0.19}, 60, 55, 500},
-        {"the bottom below the plot and the egress past the right edge", DefaultPlanet, 300, 90, 400},
-        {"the egress past the right edge", DefaultPlanet, 60, 90, 0},
+        {"the bottom below the plot and the egress past the right edge", Toi1452b, 300, 90, 400},
+        {"the egress past the right edge", Toi1452b, 60, 90, 0},
     };
     for (const OffPlotCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -344,7 +344,7 @@ TEST(CurveSound, SameSamplesEverywhere)
         int XZoom;
         std::uint64_t Hash;
     } cases[] = {
-        {"the default planet", DefaultPlanet, 60, 55, 652069386540477465u},
+        {"the default planet", Toi1452b, 60, 55, 652069386540477465u},
         {"nearly zero normalisation", {2.99999, 0, 0.05574, 0.19}, 83, 69, 11866299122603656705u},
     };
     for (const auto& c : cases) {

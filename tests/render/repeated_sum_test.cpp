@@ -54,7 +54,7 @@ struct Triple {
     std::uint64_t Count;
 };
 
-const Triple Corners[] = {
+const Triple CornerCases[] = {
     {"no additions", 1.5, 1.0, 0},
     {"one addition", 1.5, 0x1p-60, 1},
     {"half a unit from an even significand: a tie that never moves", 1.0, 0x1p-53, 50},
@@ -91,7 +91,7 @@ const Triple Corners[] = {
 
 TEST(RepeatedSum, MatchesLiteralAdditionOnCorners)
 {
-    for (const Triple& corner : Corners) {
+    for (const Triple& corner : CornerCases) {
         SCOPED_TRACE(corner.Why);
         ExpectLiteral(corner.Start, corner.Step, corner.Count);
     }

@@ -24,9 +24,9 @@
 namespace lumidip {
 namespace {
 
-constexpr double Infinity = std::numeric_limits<double>::infinity();
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-constexpr std::size_t PixelCount = std::size_t{PlotSurface::Width} * PlotSurface::Height;
+constexpr double PlusInfinity = std::numeric_limits<double>::infinity();
+constexpr double QuietNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr std::size_t SurfacePixels = std::size_t{PlotSurface::Width} * PlotSurface::Height;
 
 struct Line {
     double X0 = 0;
@@ -66,10 +66,10 @@ std::string PictureDifference(const PlotSurface& actual, const PlotSurface& expe
     if (actual.Empty()) {
         return "";
     }
-    if (std::memcmp(actual.Bits(), expected.Bits(), PixelCount * sizeof(std::uint32_t)) == 0) {
+    if (std::memcmp(actual.Bits(), expected.Bits(), SurfacePixels * sizeof(std::uint32_t)) == 0) {
         return "";
     }
-    for (std::size_t i = 0; i < PixelCount; ++i) {
+    for (std::size_t i = 0; i < SurfacePixels; ++i) {
         if (actual.Bits()[i] != expected.Bits()[i]) {
             std::ostringstream text;
             text << "pixel (" << i % PlotSurface::Width << ", " << i / PlotSurface::Width << ") is " << std::hex
@@ -298,7 +298,7 @@ TEST(WuLine, FailingBeforeTheFirstBlendLeavesTheAreaEmpty)
 {
     PlotSurface surface;
     surface.ClearPlot();
-    EXPECT_EQ(Draw(surface, Black, {NaN, 5, 10, 5}), message::InvalidOperation);
+    EXPECT_EQ(Draw(surface, Black, {QuietNaN, 5, 10, 5}), message::InvalidOperation);
     EXPECT_TRUE(surface.Empty());
     EXPECT_EQ(Draw(surface, Black, {-1e308, 5, 1e308, 5}), message::Overflow);
     EXPECT_TRUE(surface.Empty());
@@ -317,14 +317,14 @@ const ErrorCase ErrorCases[] = {
     {"an extent beyond the double range", {-1e308, 10, 1e308, 20}, message::Overflow, false},
     {"a steep extent beyond the double range", {10, 1e308, 20, -1e308}, message::Overflow, false},
     {"NaN as the start column: the end points are exchanged, and the NaN gradient makes ye NaN",
-     {NaN, 10, 20, 30}, message::InvalidOperation, false},
-    {"NaN as the end row: the gradient is NaN, so is ye of the first end", {10, 10, 20, NaN},
+     {QuietNaN, 10, 20, 30}, message::InvalidOperation, false},
+    {"NaN as the end row: the gradient is NaN, so is ye of the first end", {10, 10, 20, QuietNaN},
      message::InvalidOperation, false},
-    {"an infinite end column: rounded in the second end point", {10, 10, Infinity, 12},
+    {"an infinite end column: rounded in the second end point", {10, 10, PlusInfinity, 12},
      message::InvalidOperation, true},
-    {"an infinite end row: steep, the gradient is 0, rounded in the second end point", {10, 10, 12, Infinity},
+    {"an infinite end row: steep, the gradient is 0, rounded in the second end point", {10, 10, 12, PlusInfinity},
      message::InvalidOperation, true},
-    {"minus infinity: exchanged to the front", {10, 10, -Infinity, 12}, message::InvalidOperation, false},
+    {"minus infinity: exchanged to the front", {10, 10, -PlusInfinity, 12}, message::InvalidOperation, false},
     {"a column of 2^63, just beyond the 64-bit range", {10, 10, 0x1p63, 12}, message::InvalidOperation, true},
     {"a row of 10^300 on a level line: its floor is beyond the 64-bit range", {10, 1e300, 20, 1e300},
      message::InvalidOperation, false},
@@ -402,8 +402,8 @@ double NearQuarter(Random& random, double low, double high)
 {
     const double quarter = std::round(Uniform(random, low, high) * 4) / 4;
     switch (random() % 4) {
-    case 0: return std::nextafter(quarter, -Infinity);
-    case 1: return std::nextafter(quarter, Infinity);
+    case 0: return std::nextafter(quarter, -PlusInfinity);
+    case 1: return std::nextafter(quarter, PlusInfinity);
     default: return quarter;
     }
 }
@@ -497,7 +497,7 @@ Line TieGradient(Random& random)
 Line NearIntegerLimits(Random& random)
 {
     // Beyond the 64-bit range: rounding them fails.
-    constexpr double Beyond[] = {0x1p63, -0x1p63 - 2048, 1e19, 1e300, -1e300, Infinity, -Infinity, NaN};
+    constexpr double Beyond[] = {0x1p63, -0x1p63 - 2048, 1e19, 1e300, -1e300, PlusInfinity, -PlusInfinity, QuietNaN};
     // Inside it, at its edges or beyond the 32-bit range of pixel access.
     constexpr double Limits[] = {0x1p31, 0x1p31 - 0.5, -0x1p31 - 1, 0x1p62, -0x1p63, 0x1p63 - 1024};
     const double beyond = Beyond[random() % std::size(Beyond)];

@@ -37,8 +37,8 @@ std::string FailureOf(const std::string& text)
     return "";
 }
 
-constexpr double Max = std::numeric_limits<double>::max();
-constexpr double MinDenormal = std::numeric_limits<double>::denorm_min();
+constexpr double DoubleMax = std::numeric_limits<double>::max();
+constexpr double DoubleMinDenormal = std::numeric_limits<double>::denorm_min();
 
 TEST(ParseNumber, CommentExamples)
 {
@@ -85,11 +85,11 @@ TEST(ParseNumber, CorrectlyRounded)
              Accepted{"0,1", 0.1},
              {"9007199254740993", 9007199254740992},  // halfway between doubles: to even
              {"9007199254740993,00000000000000000000000000001", 9007199254740994},
-             {"4,9406564584124654E-324", MinDenormal},
-             {"2,4703282292062328E-324", MinDenormal},  // just above half the smallest denormal
+             {"4,9406564584124654E-324", DoubleMinDenormal},
+             {"2,4703282292062328E-324", DoubleMinDenormal},  // just above half the smallest denormal
              {"2,4703282292062327E-324", 0},            // just below
              {"1E-320", 1e-320},
-             {"1,7976931348623158E308", Max},
+             {"1,7976931348623158E308", DoubleMax},
              {"0," + zeros600 + "1E600", 0.1},  // the point moves 601 places
              {"1" + zeros400 + "E-400", 1},
              {"1" + zeros400 + ",E-401", 0.1},

@@ -165,35 +165,62 @@ async function assertIntroHoldsEverything(page) {
     assert.equal(await page.isVisible(`#${intro}`), true);
     assert.deepEqual(await dialogs(page), []);
     assert.deepEqual({ ...await controls(page), ...await picture(page) }, before);
+    if (!lacks.accessibilityTree) {
+        const heard = await accessibleNames(page, under.filter((control) => expectedName(control) !== null)
+            .map((control) => control.name));
+        assert.deepEqual(Object.entries(heard).filter(([, name]) => name !== null), [], 'names heard under the intro page');
+    }
 }
 
-test('nothing under the intro page can be reached or clicked at start-up', async () => {
-    const page = await openPage(browser);
-    try {
-        await ready(page);
-        await assertIntroHoldsEverything(page);
-        assert.deepEqual(await page.errors(), []);
-    } finally {
-        await page.close();
-    }
-});
+// Runs before the page's scripts: the page in a browser without inert, as Chrome before 102.
+function withoutInert() {
+    delete HTMLElement.prototype.inert;
+}
 
-test('nothing under the intro page can be reached or clicked after Info', async () => {
-    await withSimulation(browser, {}, async (page) => {
-        await page.click('#CheckBox2');
-        await page.click('#Button1');
-        await page.click('#Button5');
-        assert.equal(await focused(page), 'Button7');
-        await assertIntroHoldsEverything(page);
-        // Left again by its button, the intro page gives the focus to the checked planet.
-        while (await focused(page) !== 'Button7') {
-            await page.press('Tab');
+// Whether the page does without inert: the browser offers it not, and no element has the
+// attribute, which this browser would still honour.
+const inertGone = () => !('inert' in HTMLElement.prototype) && document.querySelector('[inert]') === null;
+
+const inertKinds = [['', undefined], [' without inert', withoutInert]];
+
+for (const [kind, initScript] of inertKinds) {
+    test(`nothing under the intro page can be reached or clicked at start-up${kind}`, async () => {
+        const page = await openPage(browser, { initScript });
+        try {
+            await ready(page);
+            assert.equal(await page.evaluate(inertGone), initScript !== undefined);
+            await assertIntroHoldsEverything(page);
+            assert.deepEqual(await page.errors(), []);
+        } finally {
+            await page.close();
         }
-        await page.press('Enter');
-        assert.equal(await focused(page),
-            coreShows([['check', 'CheckBox2', '1'], ['compute'], ['info'], ['start'], ['show']], ',').at(-1).focus);
     });
-});
+
+    test(`nothing under the intro page can be reached or clicked after Info${kind}`, async () => {
+        await withSimulation(browser, { initScript }, async (page) => {
+            assert.equal(await page.evaluate(inertGone), initScript !== undefined);
+            await page.click('#CheckBox2');
+            await page.click('#Button1');
+            await page.click('#Button5');
+            assert.equal(await focused(page), 'Button7');
+            await assertIntroHoldsEverything(page);
+            // Left again by its button, the intro page gives the focus to the checked planet.
+            while (await focused(page) !== 'Button7') {
+                await page.press('Tab');
+            }
+            await page.press('Enter');
+            assert.equal(await focused(page),
+                coreShows([['check', 'CheckBox2', '1'], ['compute'], ['info'], ['start'], ['show']], ',').at(-1).focus);
+            // Every control is back in the Tab key's walk.
+            const visited = [await focused(page)];
+            for (let i = 1; i < stops.length; ++i) {
+                await page.press('Tab');
+                visited.push(await focused(page));
+            }
+            assert.deepEqual(visited, stops);
+        });
+    });
+}
 
 test('a field text that looks like markup shows verbatim in the error box', async () => {
     await withSimulation(browser, {}, async (page) => {

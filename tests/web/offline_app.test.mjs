@@ -98,6 +98,30 @@ test('the service worker takes control; with the server stopped a reload and a f
     }
 });
 
+// The folder as an engine without trusted types gets it (iOS 15's, Firefox 115's): no
+// trustedTypes for a script to ask for, and a policy whose directives for them it skips.
+function withoutTrustedTypes() {
+    const folder = join(scratch, 'without-trusted-types');
+    cpSync(appFolder, folder, { recursive: true });
+    const page = join(folder, 'index.html');
+    const html = readFileSync(page, 'utf8');
+    const policy = /; require-trusted-types-for 'script'; trusted-types [^";]*/;
+    assert.match(html, policy);
+    writeFileSync(page, html.replace(policy, '').replace('<head>',
+        '<head>\n<script>for (let o = window; o !== null; o = Object.getPrototypeOf(o)) delete o.trustedTypes;</script>'));
+    return folder;
+}
+
+test('without trusted types the service worker takes control all the same', async () => {
+    const server = await serve(withoutTrustedTypes());
+    const page = await open(server.url());
+    await controlled(page);
+    assert.equal(await page.evaluate(() => 'trustedTypes' in window), false);
+    await showsWindowAndComputes(page);
+    assert.deepEqual(await page.errors(), []);
+    await page.close();
+});
+
 const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
 
 // Runs in the page: each file its folder's cache holds, by name, as a SHA-256.

@@ -7,7 +7,7 @@
 // each <text> is one piece; a smaller piece close to the line's baseline is a sub- or
 // superscript of that line, and the piece after it continues the line. Lines of one size
 // that start at one x and follow each other at most 1.6 of their size apart are one
-// paragraph; a bold line is the heading. A group with a <desc>, line art with its own
+// paragraph; a bold line is the heading, under the page's own (the window's caption). A group with a <desc>, line art with its own
 // labels, becomes a diagram of its own: its part of the picture, at its own size, named
 // by its description.
 //
@@ -234,7 +234,7 @@ export function introWords(svgText) {
         sizes.add(block.size);
         const text = block.lines.map((line) => lineMarkup(line, families, sizes)).join(' ');
         if (block.bold) {
-            return `<h1 class="${sizeClass(block.size)}">${text}</h1>`;
+            return `<h2 class="${sizeClass(block.size)}">${text}</h2>`;
         }
         const formula = block.x > margin ? ' intro-formula' : '';
         return `<p class="${sizeClass(block.size)}${formula}">${text}</p>`;

@@ -92,7 +92,7 @@ function introAsShown(expected) {
         return { piece, height: range.getBoundingClientRect().height };
     });
     const introPage = document.querySelector('[data-role="introPage"]');
-    const boxes = [introPage, ...words.querySelectorAll('h1, p, .intro-diagram'), ...introPage.children]
+    const boxes = [introPage, ...words.querySelectorAll('h2, p, .intro-diagram'), ...introPage.children]
         .map((element) => element.getBoundingClientRect())
         .map(({ left, right, width }) => ({ left, right, width }));
     const scrolling = document.scrollingElement;
@@ -106,8 +106,9 @@ function introAsShown(expected) {
             && getComputedStyle(document.documentElement).overflowX !== 'hidden',
         drawing: document.querySelector('.picture > svg').getBoundingClientRect().width,
         wordsWidth: words.getBoundingClientRect().width,
-        diagrams: [...words.querySelectorAll('.intro-diagram > svg')]
-            .map((svg) => [svg.getBoundingClientRect().width, Number(svg.getAttribute('width'))]),
+        diagrams: [...words.querySelectorAll('.intro-diagram > svg')].map((svg) => ({
+            drawn: svg.getBoundingClientRect().width, own: Number(svg.getAttribute('width')),
+            scrolls: svg.parentElement.scrollWidth > svg.parentElement.clientWidth, stop: svg.parentElement.tabIndex === 0 })),
     };
 }
 
@@ -149,13 +150,16 @@ test('outside the table the words reflow at their size in the viewport\'s width,
                 if (shown.drawing !== 0) {
                     faults.push(`${at}: the whole picture shows too, ${shown.drawing} px wide`);
                 }
-                // A diagram at its size; one wider than the column scrolls in its own box.
-                for (const [drawn, own] of shown.diagrams) {
+                // A diagram at its size; one wider than the column scrolls in its own box,
+                // which the keys then reach.
+                for (const { drawn, own, scrolls, stop } of shown.diagrams) {
                     if (Math.abs(drawn - own) > 0.5) {
                         faults.push(`${at}: a diagram of ${own} px is drawn ${drawn} px wide`);
                     }
+                    if (scrolls !== stop) {
+                        faults.push(`${at}: a diagram's box ${scrolls ? 'scrolls' : 'scrolls not'}, and Tab ${stop ? 'stops' : 'stops not'} there`);
+                    }
                 }
-                await page.evaluate(() => document.getElementById('Button7').scrollIntoView({ block: 'nearest' }));
                 await page.click('#Button7');
                 if (await page.isVisible('#Panel8')) {
                     faults.push(`${at}: "zur Simulation" leaves the intro page not`);

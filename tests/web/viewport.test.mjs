@@ -44,7 +44,6 @@ for (const [width, height] of [[1366, 657], [1024, 690], [768, 954]]) {
             await ready(page);
             // The intro page keeps its text at its size over a viewport too small for the
             // window (intro.test.mjs); the window shrinks under it once it has gone.
-            await page.evaluate(() => document.getElementById('Button7').scrollIntoView({ block: 'nearest' }));
             await page.click('#Button7');
             assert.equal(await page.isVisible('#Panel8'), false, 'a click on "zur Simulation" leaves the intro page');
             const { viewport, box, scrolls } = await page.evaluate(drawnWindow);

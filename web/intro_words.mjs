@@ -185,11 +185,12 @@ function diagramMarkup({ diagram, inherited }, index) {
     const height = Math.ceil(Math.max(...ys) + diagramMargin) - top;
     const description = simplified(textOf(elements(diagram).find((child) => child.name === 'desc')));
     const suffix = `-diagram${index}`;
-    const art = serialised({ name: 'g', attributes: inherited,
+    // Its labels are part of the picture, which its description names: not heard on
+    // their own, which Firefox would do for the children of an image.
+    const art = serialised({ name: 'g', attributes: { ...inherited, 'aria-hidden': 'true' },
         children: diagram.children.filter((child) => child.name !== 'desc') })
         .replace(/\sid="([^"]+)"/g, ` id="$1${suffix}"`)
         .replace(/url\(#([^)]+)\)/g, `url(#$1${suffix})`);
-    // The words are the diagram's name; its labels are part of the picture.
     return `<div class="intro-diagram"><svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" ` +
         `viewBox="${left} ${top} ${width} ${height}" role="img" aria-label="${escaped(description)}">${art}</svg></div>`;
 }

@@ -109,8 +109,10 @@ function outsideTable(arrangements) {
 function introStyle(css, layout, wordsStyle) {
     const page = layout.controls.find((control) => control.role === 'introPage');
     const picture = layout.controls.find((control) => control.role === 'introPicture');
+    const controls = layout.controls.filter((control) => control.parent === page.name && control !== picture)
+        .map(({ name, rect }) => `#${name} { width: auto; min-width: ${rect.width}px; }`).join('\n    ');
     const filled = fill(css, { INTRO_REFLOWED: outsideTable(layout.arrangements), INTRO_PAGE: page.name,
-        INTRO_PICTURE: picture.name });
+        INTRO_PICTURE: picture.name, INTRO_CONTROLS: controls });
     const [red, green, blue] = layout.controls.find((control) => control.kind === 'Form').background;
     return `:root { --intro-picture-width: ${picture.rect.width}px; --intro-surround: rgb(${red}, ${green}, ${blue}); }\n` +
         `${wordsStyle}${filled}`;

@@ -9,7 +9,7 @@
 // and connect nowhere.
 //
 //   node assemble_page.mjs --output lumidip.html --page page.html --style page.css
-//        --layout layout.json --intro intro.svg --icon icon.svg --core core.js
+//        --intro-style intro.css --layout layout.json --intro intro.svg --icon icon.svg --core core.js
 //        --script a.js --script b.js …
 //
 // For the folder that is published on a web server (web/write_app_folder.mjs writes the
@@ -20,6 +20,7 @@
 
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
+import { introWords } from './intro_words.mjs';
 import { controlsMarkup, controlsStyle } from './layout_markup.mjs';
 
 const maximumBytes = 1024 * 1024;
@@ -34,7 +35,7 @@ function options(args) {
             parsed[name] = args[i + 1];
         }
     }
-    for (const name of ['output', 'page', 'style', 'layout', 'intro', 'icon', 'core']) {
+    for (const name of ['output', 'page', 'style', 'intro-style', 'layout', 'intro', 'icon', 'core']) {
         if (parsed[name] === undefined) {
             fail(`--${name} is missing`);
         }
@@ -82,6 +83,41 @@ function introMarkup(path) {
     return svg;
 }
 
+// The whole picture, which the table's arrangement shows, and its words, which a screen
+// reader reads as paragraphs in every arrangement and the others show (intro.css).
+function introPicture(path) {
+    const svg = introMarkup(path);
+    const { markup, style } = introWords(svg);
+    return { markup: `${svg.replace(/^<svg/, '<svg aria-hidden="true"')}\n${markup}`, style };
+}
+
+// A media query for the viewports outside the table's arrangement, from the core's
+// ranges, so that the intro page's first frame has its form before the core runs.
+function outsideTable(arrangements) {
+    const table = arrangements.list.filter((entry) => entry.kind === 'table');
+    if (table.length !== 1) {
+        fail(`the intro page's style expects one range of the table's arrangement, not ${table.length}`);
+    }
+    const [{ minWidth, maxWidth, minHeight, maxHeight }] = table;
+    // The ranges are half-open, in whole pixels; a viewport can be a fraction wider.
+    const bounds = [[minWidth, 'min-width'], [maxWidth && maxWidth - 0.01, 'max-width'],
+        [minHeight, 'min-height'], [maxHeight && maxHeight - 0.01, 'max-height']]
+        .filter(([value]) => value !== null).map(([value, feature]) => `(${feature}: ${value}px)`);
+    return `not all and ${bounds.join(' and ')}`;
+}
+
+function introStyle(css, layout, wordsStyle) {
+    const page = layout.controls.find((control) => control.role === 'introPage');
+    const picture = layout.controls.find((control) => control.role === 'introPicture');
+    const controls = layout.controls.filter((control) => control.parent === page.name && control !== picture)
+        .map(({ name, rect }) => `#${name} { width: auto; min-width: ${rect.width}px; }`).join('\n    ');
+    const filled = fill(css, { INTRO_REFLOWED: outsideTable(layout.arrangements), INTRO_PAGE: page.name,
+        INTRO_PICTURE: picture.name, INTRO_CONTROLS: controls });
+    const [red, green, blue] = layout.controls.find((control) => control.kind === 'Form').background;
+    return `:root { --intro-picture-width: ${picture.rect.width}px; --intro-surround: rgb(${red}, ${green}, ${blue}); }\n` +
+        `${wordsStyle}${filled}`;
+}
+
 function inlineScript(text, what) {
     if (/<\/script/i.test(text) || /<!--/.test(text)) {
         fail(`${what} contains text that would end its <script> element`);
@@ -100,7 +136,9 @@ function fill(template, places) {
 
 const o = options(process.argv.slice(2));
 const layout = JSON.parse(read(o.layout));
-const style = `${read(o.style)}\n/* Written from the layout table */\n${controlsStyle(layout)}`;
+const intro = introPicture(o.intro);
+const style = `${read(o.style)}\n/* Written from the layout table */\n${controlsStyle(layout)}` +
+    `/* The intro page, its words from the picture */\n${introStyle(read(o['intro-style']), layout, intro.style)}`;
 // What the page's scripts take from the table besides the markup: its own texts from the
 // message table, the key table by the controls' kinds, each control's kind, and the names
 // of the core's answers by their numbers.
@@ -143,7 +181,7 @@ const page = fill(read(o.page), {
     ICON: icon,
     APP_LINKS: appLinks,
     STYLE: style,
-    CONTROLS: controlsMarkup(layout, { introPicture: introMarkup(o.intro) }),
+    CONTROLS: controlsMarkup(layout, { introPicture: intro.markup }),
     ENDED: escaped(layout.texts.ended),
     RESTART: escaped(layout.texts.restart),
     SCRIPT: script,

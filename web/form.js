@@ -43,9 +43,12 @@
         plot = plotCanvas.getContext('2d', { alpha: false, willReadFrequently: true });
     }
 
-    // The whole window shrinks to fit a smaller viewport; it never grows.
+    // The whole window shrinks to fit a smaller viewport; it never grows. The intro page
+    // keeps its text at its size: outside the table's arrangement it reflows over the
+    // viewport (intro.css), so the window shrinks only once it has gone.
     function fitToViewport() {
-        const scale = Math.min(1, window.innerWidth / Form1.offsetWidth, window.innerHeight / Form1.offsetHeight);
+        const scale = introPage.hidden ? Math.min(1, window.innerWidth / Form1.offsetWidth,
+            window.innerHeight / Form1.offsetHeight) : 1;
         Form1.style.transform = scale < 1 ? `scale(${scale})` : '';
     }
 
@@ -125,8 +128,10 @@
             }
         }
         repaintPlot(shown.description);
+        fitToViewport();
         if (shown.focus !== '') {
-            byId(shown.focus).focus();
+            // The intro page's button comes after its words: the page opens at their start.
+            byId(shown.focus).focus({ preventScroll: !introPage.hidden });
         }
         if (shown.errorBox !== '') {
             showError(shown.errorBox);

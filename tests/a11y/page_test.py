@@ -16,12 +16,18 @@ import subprocess
 import sys
 
 import pyatspi
-from atspi_reader import Reader, application_named, descendants, key, take_keyboard, wait_for
+from atspi_reader import ROLES, Reader, application_named, descendants, expect, key, take_keyboard, wait_for
 from core_record import Core
+import intro_words
 import window_checks
 
 ENGINE, PAGE, PLAYER = sys.argv[1], sys.argv[2], sys.argv[3]
 WORK = pathlib.Path(os.environ['LUMIDIP_A11Y_WORK'])
+INTRO_SVG = pathlib.Path(__file__).resolve().parents[2] / 'assets' / 'intro.svg'
+# What holds the intro's words for a screen reader: its heading and paragraphs, and its
+# diagrams, named by their descriptions.
+WORDS = {pyatspi.ROLE_HEADING, pyatspi.ROLE_PARAGRAPH}
+OBJECT = '\ufffc'
 
 
 def browser(url):
@@ -49,6 +55,56 @@ def browser(url):
     raise SystemExit(f'unknown engine {ENGINE!r}')
 
 
+def full_text(node):
+    """A node's text with each embedded object (a sub- or superscript, an italic run)
+    replaced by that object's own text."""
+    text = node.queryText().getText(0, -1)
+    embedded = iter(node.getChildAtIndex(i) for i in range(node.childCount))
+    return ''.join(full_text(next(embedded)) if character == OBJECT else character for character in text)
+
+
+def check_intro_paragraphs(reader, core):
+    """The intro is heard as its heading, paragraphs and diagrams, in the picture's order,
+    and no piece of its text on its own or split over two of them."""
+    intro = reader.find(core.name(core.intro_page()), ROLES['Panel'])
+    # The intro page's own controls, "zur Simulation" and the credit line.
+    controls = {'', *(core.name(name) for name in core.under(core.intro_page()))}
+    heard = []
+    loose = []
+    for node in intro_nodes(intro):
+        role = node.getRole()
+        if role in WORDS:
+            heard.append(intro_words.simplified(full_text(node)))
+        elif role == pyatspi.ROLE_IMAGE:
+            heard.append(intro_words.simplified(node.name))
+        elif node.childCount == 0 and text_or_empty(node).strip() not in controls:
+            loose.append(f'{node.getRoleName()} {text_or_empty(node)!r}')
+    expect(loose == [], f'the intro holds text outside its paragraphs: {loose}')
+    expected = intro_words.pieces(INTRO_SVG, labels=False)
+    lacking = intro_words.missing('\n'.join(heard), expected)
+    expect(lacking is None, f'the intro\'s paragraphs lack {lacking!r} (or have it out of order): {heard}')
+    split = [piece for piece in expected if not any(piece in words for words in heard)]
+    expect(split == [], f'pieces heard in two parts: {split}')
+
+
+def intro_nodes(intro):
+    """The intro page's nodes, without those inside a heading or paragraph. A diagram is
+    one picture, with nothing in it to be heard on its own."""
+    stack = [intro]
+    while stack:
+        node = stack.pop()
+        yield node
+        if node.getRole() not in WORDS:
+            stack.extend(node.getChildAtIndex(i) for i in reversed(range(node.childCount)))
+
+
+def text_or_empty(node):
+    try:
+        return node.queryText().getText(0, -1)
+    except NotImplementedError:
+        return ''
+
+
 def main():
     core = Core(PLAYER)
     title = core.controls[next(c['name'] for c in core.layout['controls'] if c['parent'] == '')]['caption']
@@ -66,6 +122,7 @@ def main():
         take_keyboard(title)
 
         window_checks.check_intro_alone(reader, core)
+        check_intro_paragraphs(reader, core)
         key('Return')
         start = core.shows([])
         window_checks.check_tab_order(reader, core, start, closes=False)
@@ -82,7 +139,7 @@ def main():
     finally:
         process.kill()
         process.wait()
-    print(f'accessibility_{ENGINE}: the intro page alone, every control\'s role, name and state, the Tab order, '
+    print(f'accessibility_{ENGINE}: the intro page alone and as paragraphs, every control\'s role, name and state, the Tab order, '
           'the plot\'s descriptions and the error box passed')
 
 

@@ -21,14 +21,11 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 import pyatspi  # noqa: E402
 from atspi_reader import Reader, application_named, expect, has_state, key, take_keyboard, wait_for  # noqa: E402
 from core_record import Core  # noqa: E402
+import intro_words  # noqa: E402
 import window_checks  # noqa: E402
 
 LUMIDIP, INTRO_SVG, PLAYER = sys.argv[1], sys.argv[2], sys.argv[3]
 SVG = '{http://www.w3.org/2000/svg}'
-
-
-def simplified(text):
-    return ' '.join(text.split())
 
 
 def check_structure(reader, core, title):
@@ -44,20 +41,9 @@ def check_structure(reader, core, title):
 
 def check_intro_words(reader):
     svg = ElementTree.parse(INTRO_SVG).getroot()
-    intro = reader.find(simplified(svg.find(SVG + 'title').text), {pyatspi.ROLE_IMAGE})
-    description = simplified(intro.description)
-    # Every piece of text and every description of line art, in the SVG's order; the
-    # one-letter sub- and superscripts are part of the words before them.
-    position = 0
-    for element in svg.iter():
-        if element.tag not in (SVG + 'text', SVG + 'desc') or element is svg.find(SVG + 'title'):
-            continue
-        piece = simplified(''.join(element.itertext()))
-        if len(piece) < 2:
-            continue
-        found = description.find(piece, position)
-        expect(found >= 0, f'the intro description lacks {piece!r} (or has it out of order)')
-        position = found + len(piece)
+    intro = reader.find(intro_words.simplified(svg.find(SVG + 'title').text), {pyatspi.ROLE_IMAGE})
+    lacking = intro_words.missing(intro_words.simplified(intro.description), intro_words.pieces(INTRO_SVG))
+    expect(lacking is None, f'the intro description lacks {lacking!r} (or has it out of order)')
 
 
 def check_info_and_end(reader, core, process, title):

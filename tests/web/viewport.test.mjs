@@ -2,8 +2,8 @@
 // Copyright (C) 2026 Lumidip-Team
 
 // The window in viewports smaller than itself, as on a laptop, a netbook and an upright
-// tablet: it shrinks to fit, whole and inside the viewport, and a click or a touch lands
-// on the control drawn at that point.
+// tablet: once the intro page has gone it shrinks to fit, whole and inside the viewport,
+// and a click or a touch lands on the control drawn at that point.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, openPage } from './support/browser.mjs';
@@ -42,6 +42,10 @@ for (const [width, height] of [[1366, 657], [1024, 690], [768, 954]]) {
         const page = await openPage(browser, { viewport: { width, height } });
         try {
             await ready(page);
+            // The intro page keeps its text at its size over a viewport too small for the
+            // window (intro.test.mjs); the window shrinks under it once it has gone.
+            await page.click('#Button7');
+            assert.equal(await page.isVisible('#Panel8'), false, 'a click on "zur Simulation" leaves the intro page');
             const { viewport, box, scrolls } = await page.evaluate(drawnWindow);
             assert.deepEqual(viewport, [width, height], 'the viewport asked for');
             const scale = box.width / form.width;
@@ -61,8 +65,6 @@ for (const [width, height] of [[1366, 657], [1024, 690], [768, 954]]) {
             const click = ({ x, y }) => page.mouse.click(x, y);
             const tap = (point) => page.touchDrag([point]);
 
-            await click(at('Button7'));
-            assert.equal(await page.isVisible('#Panel8'), false, 'a click on "zur Simulation" leaves the intro page');
             await tap(at('RadioButton1'));
             await click(at('CheckBox2'));
             await tap(at('Button1'));

@@ -38,7 +38,9 @@ export async function launch() {
     return {
         version: async () => browser.version(),
         async open(url, { locale, permissions, initScript, viewport, inRunningBrowser = false, forcedColors }) {
-            const settings = { locale, permissions, viewport, forcedColors };
+            // A device pixel ratio with the viewport emulates the browser's zoom.
+            const { deviceScaleFactor, ...size } = viewport;
+            const settings = { locale, permissions, viewport: size, deviceScaleFactor, forcedColors };
             const context = inRunningBrowser ? await runningContext(settings) : await browser.newContext(settings);
             const page = await context.newPage();
             const requests = [];

@@ -7,12 +7,13 @@
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Runs in the page: where a click on the element lands, once it can take one — shown,
-// enabled, and the topmost thing at its centre.
+// enabled, and the topmost thing at its centre, scrolled into view first as a user would.
 function clickablePoint(selector) {
     const element = document.querySelector(selector);
     if (element === null || element.disabled || !element.checkVisibility()) {
         return null;
     }
+    element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
     const box = element.getBoundingClientRect();
     const x = box.x + box.width / 2;
     const y = box.y + box.height / 2;

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+// The intro page at every width. Where the window does not fit, its words show as text
+// that reflows at the picture's sizes, nothing of it lies beyond the viewport's width,
+// and its diagrams keep their size; where it fits, the whole picture shows as drawn.
+// In both, the words are the picture's own pieces of text, in its order and nothing
+// else. Zoom is emulated with the device pixel ratio where the driver can, and otherwise
+// with the window's size (an engine shows zoom Z on W × H as W/Z × H/Z CSS px).
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { appFolder, engine, framedPage, launch, openPage } from './support/browser.mjs';
+import { startFolderServer } from './support/folder_server.mjs';
+import { layoutTable } from './support/scenario_player.mjs';
+import { ready } from './support/window.mjs';
+
+const introSvg = new URL('../../assets/intro.svg', import.meta.url);
+const picture = layoutTable().controls.find((control) => control.role === 'introPicture');
+
+// MiniBrowser's window is at least 447 px wide, and WebKitWebDriver sets no device pixel
+// ratio: there the page lies in a frame of the viewport's size, whose media queries are
+// the frame's own.
+const inFrame = engine === 'webkit';
+
+let browser;
+let server;
+before(async () => {
+    browser = await launch();
+    if (inFrame) {
+        server = await startFolderServer({ folder: appFolder });
+    }
+});
+after(async () => {
+    await browser?.close();
+    await server?.stop();
+});
+
+// The page in a viewport of that size and zoom, and how to close it.
+async function openAt({ width, height, zoom = 1 }) {
+    if (!inFrame) {
+        const page = await openPage(browser, { viewport: { width, height, deviceScaleFactor: zoom } });
+        return { page, close: () => page.close() };
+    }
+    const path = `/frame-${width}x${height}.html`;
+    server.pages[path] = `<!DOCTYPE html><html lang="de"><head><meta charset="utf-8"><title>Rahmen</title></head>
+<body style="margin:0"><iframe src="${server.url()}" style="border:0;width:${width}px;height:${height}px"></iframe></body></html>`;
+    const host = await openPage(browser, { url: server.url(path),
+        viewport: { width: Math.max(width, 800), height: Math.max(height, 700) } });
+    return { page: await framedPage(host), close: () => host.close() };
+}
+
+// The picture's pieces of text outside its diagrams (groups with a description), each with
+// its size: what the page's words must say, in this order.
+function pieces() {
+    const svg = readFileSync(introSvg, 'utf8');
+    const outsideDiagrams = svg.replace(/<g>\s*<desc>[\s\S]*?<\/g>/g, '');
+    const entity = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" };
+    return [...outsideDiagrams.matchAll(/<text\b[^>]*\bfont-size="([0-9.]+)"[^>]*>([\s\S]*?)<\/text>/g)]
+        .map(([, size, inner]) => ({ size: Number(size),
+            text: inner.replace(/<[^>]*>/g, '').replace(/&([a-z]+);/g, (whole, name) => entity[name] ?? whole) }))
+        .filter(({ text }) => text.trim() !== '');
+}
+
+// Runs in the page: each piece found in the words in order (blanks aside), with the height
+// of its first character as drawn; the words' characters beyond the pieces; and the boxes
+// that tell whether anything lies beyond the viewport's width.
+function introAsShown(expected) {
+    const words = document.querySelector('.intro-words');
+    const characters = [];
+    const walker = document.createTreeWalker(words, NodeFilter.SHOW_TEXT,
+        { acceptNode: (node) => (node.parentElement.closest('svg') === null ? NodeFilter.FILTER_ACCEPT : NodeFilter.FILTER_REJECT) });
+    for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
+        [...node.data].forEach((character, offset) => {
+            if (character.trim() !== '') {
+                characters.push({ character, node, offset });
+            }
+        });
+    }
+    const text = characters.map(({ character }) => character).join('');
+    let at = 0;
+    const found = expected.map(({ text: piece }) => {
+        const bare = piece.replace(/\s+/g, '');
+        const index = text.startsWith(bare, at) ? at : -1;
+        if (index < 0) {
+            return { piece, height: null };
+        }
+        at = index + bare.length;
+        const range = document.createRange();
+        range.setStart(characters[index].node, characters[index].offset);
+        range.setEnd(characters[index].node, characters[index].offset + 1);
+        return { piece, height: range.getBoundingClientRect().height };
+    });
+    const introPage = document.querySelector('[data-role="introPage"]');
+    const boxes = [introPage, ...words.querySelectorAll('h2, p, .intro-diagram'), ...introPage.children]
+        .map((element) => element.getBoundingClientRect())
+        .map(({ left, right, width }) => ({ left, right, width }));
+    const scrolling = document.scrollingElement;
+    return {
+        viewport: innerWidth,
+        found,
+        rest: text.slice(at),
+        boxes,
+        introScrollsSideways: introPage.scrollWidth > introPage.clientWidth,
+        documentScrollsSideways: scrolling.scrollWidth > innerWidth
+            && getComputedStyle(document.documentElement).overflowX !== 'hidden',
+        drawing: document.querySelector('.picture > svg').getBoundingClientRect().width,
+        wordsWidth: words.getBoundingClientRect().width,
+        diagrams: [...words.querySelectorAll('.intro-diagram > svg')].map((svg) => ({
+            drawn: svg.getBoundingClientRect().width, own: Number(svg.getAttribute('width')),
+            scrolls: svg.parentElement.scrollWidth > svg.parentElement.clientWidth, stop: svg.parentElement.tabIndex === 0 })),
+    };
+}
+
+// The viewports outside the table's arrangement: a phone, a Chromebook's tab, and a
+// 1280 × 720 laptop at 400 %.
+const reflowed = [
+    { width: 390, height: 664 },
+    { width: 1366, height: 657 },
+    { width: 320, height: 180, zoom: 4 },
+];
+
+test('outside the table the words reflow at their size in the viewport\'s width, and "zur Simulation" is reached',
+    async () => {
+        const expected = pieces();
+        const faults = [];
+        for (const { width, height, zoom = 1 } of reflowed) {
+            const { page, close } = await openAt({ width, height, zoom });
+            const at = `${width} × ${height} at ${zoom * 100} %`;
+            try {
+                await ready(page);
+                const shown = await page.evaluate(introAsShown, expected);
+                assert.equal(shown.viewport, width, `${at}: the viewport asked for`);
+                for (const [i, { piece, height: drawn }] of shown.found.entries()) {
+                    const { size } = expected[i];
+                    if (drawn === null) {
+                        faults.push(`${at}: ${JSON.stringify(piece)} is missing or out of order`);
+                    } else if (drawn < size) {
+                        faults.push(`${at}: ${JSON.stringify(piece)} is drawn ${drawn.toFixed(1)} px high, below its ${size} px`);
+                    }
+                }
+                if (shown.rest !== '') {
+                    faults.push(`${at}: the words go on with ${JSON.stringify(shown.rest.slice(0, 40))}`);
+                }
+                const beyond = shown.boxes.filter(({ left, right }) => left < -0.5 || right > width + 0.5);
+                if (beyond.length > 0 || shown.introScrollsSideways || shown.documentScrollsSideways) {
+                    faults.push(`${at}: sideways ${JSON.stringify({ beyond, intro: shown.introScrollsSideways,
+                        document: shown.documentScrollsSideways })}`);
+                }
+                if (shown.drawing !== 0) {
+                    faults.push(`${at}: the whole picture shows too, ${shown.drawing} px wide`);
+                }
+                // A diagram at its size; one wider than the column scrolls in its own box,
+                // which the keys then reach.
+                for (const { drawn, own, scrolls, stop } of shown.diagrams) {
+                    if (Math.abs(drawn - own) > 0.5) {
+                        faults.push(`${at}: a diagram of ${own} px is drawn ${drawn} px wide`);
+                    }
+                    if (scrolls !== stop) {
+                        faults.push(`${at}: a diagram's box ${scrolls ? 'scrolls' : 'scrolls not'}, and Tab ${stop ? 'stops' : 'stops not'} there`);
+                    }
+                }
+                await page.click('#Button7');
+                if (await page.isVisible('#Panel8')) {
+                    faults.push(`${at}: "zur Simulation" leaves the intro page not`);
+                }
+            } finally {
+                await close();
+            }
+        }
+        assert.deepEqual(faults, []);
+    });
+
+test('in the table the whole picture shows as drawn, and its words are there for a screen reader only', async () => {
+    const page = await openPage(browser, { viewport: { width: 1280, height: 1024 } });
+    try {
+        await ready(page);
+        const shown = await page.evaluate(introAsShown, pieces());
+        assert.deepEqual(shown.found.filter(({ height }) => height === null), [], 'pieces missing or out of order');
+        assert.equal(shown.rest, '');
+        assert.equal(shown.drawing, picture.rect.width);
+        assert.ok(shown.wordsWidth <= 1, `the words take ${shown.wordsWidth} px`);
+    } finally {
+        await page.close();
+    }
+});

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "render/plot_surface.h"
 #include "ui/arrangement.h"
@@ -45,11 +46,31 @@ std::string LengthJson(const Length& length)
     return json + "]";
 }
 
-std::string PanelJson(const PanelPlan& panel)
+std::string ControlsJson(const std::vector<FlowedControl>& controls)
 {
-    return "{\"name\":" + JsonQuoted(panel.Name) + ",\"left\":" + LengthJson(panel.Left) +
-           ",\"top\":" + LengthJson(panel.Top) + ",\"width\":" + LengthJson(panel.Width) +
-           ",\"height\":" + LengthJson(panel.Height) + ",\"flows\":" + (panel.Flows ? "true" : "false") + "}";
+    std::string json = "[";
+    const char* separator = "";
+    for (const FlowedControl& control : controls) {
+        const Rect& box = control.Bounds;
+        json += separator + ("{\"name\":" + JsonQuoted(control.Name)) + ",\"left\":" + std::to_string(box.Left) +
+                ",\"top\":" + std::to_string(box.Top) + ",\"width\":" + std::to_string(box.Width) +
+                ",\"height\":" + std::to_string(box.Height) + "}";
+        separator = ",";
+    }
+    return json + "]";
+}
+
+// A flowed panel's controls stand where they stand at the range's smallest viewport:
+// the ranges part at every width where the flow wraps otherwise.
+std::string PanelJson(const PanelPlan& panel, const PlacedPanel& placed)
+{
+    std::string json = "{\"name\":" + JsonQuoted(panel.Name) + ",\"left\":" + LengthJson(panel.Left) +
+                       ",\"top\":" + LengthJson(panel.Top) + ",\"width\":" + LengthJson(panel.Width) +
+                       ",\"height\":" + LengthJson(panel.Height) + ",\"flows\":" + (panel.Flows ? "true" : "false");
+    if (panel.Flows) {
+        json += ",\"controls\":" + ControlsJson(placed.Controls);
+    }
+    return json + "}";
 }
 
 std::string EntryJson(const RangedArrangement& entry)
@@ -62,9 +83,10 @@ std::string EntryJson(const RangedArrangement& entry)
                        ",\"plot\":{\"widthLeft\":" + Number(plan.Plot.WidthLeft) +
                        ",\"heightLeft\":" + Number(plan.Plot.HeightLeft) + "},\"width\":" + LengthJson(plan.Width) +
                        ",\"height\":" + LengthJson(plan.Height) + ",\"panels\":[";
+    const Arrangement placed = Placed(plan, range.MinWidth, range.MinHeight);
     const char* separator = "";
-    for (const PanelPlan& panel : plan.Panels) {
-        json += separator + PanelJson(panel);
+    for (std::size_t i = 0; i < plan.Panels.size(); ++i) {
+        json += separator + PanelJson(plan.Panels[i], placed.Panels[i]);
         separator = ",";
     }
     return json + "]}";

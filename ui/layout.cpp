@@ -125,8 +125,8 @@ constexpr std::array Table{
     Panel("Panel5", {368, 516, 329, 185}, 4, "Berechnung"),
     Button("Button1", "Panel5", {46, 16, 235, 25}, "Kurve berechnen und zeichnen", 0),
     Label("Label5", "Panel5", {207, 65, 102, 16}, "Helligkeitsverlust", Regular, "Edit1"),
-    CurveChoice("CheckBox1", {16, 88, 161, 17}, "mit Randverdunkelung", 2, true),
-    Result("Edit1", {227, 85, 62, 22}, 1, "CheckBox1"),
+    CurveChoice("CheckBox1", {16, 88, 161, 17}, "mit Randverdunkelung", 1, true),
+    Result("Edit1", {227, 85, 62, 22}, 2, "CheckBox1"),
     CurveChoice("CheckBox2", {16, 128, 169, 17}, "ohne Randverdunkelung", 3, false),
     Result("Edit2", {227, 125, 62, 22}, 4, "CheckBox2"),
 

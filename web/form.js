@@ -41,12 +41,6 @@
         plot = plotCanvas.getContext('2d', { alpha: false, willReadFrequently: true });
     }
 
-    // The whole window shrinks to fit a smaller viewport; it never grows.
-    function fitToViewport() {
-        const scale = Math.min(1, window.innerWidth / Form1.offsetWidth, window.innerHeight / Form1.offsetHeight);
-        Form1.style.transform = scale < 1 ? `scale(${scale})` : '';
-    }
-
     // The browser's language decides the decimal separator; 0 when it cannot tell, and
     // the core takes its own.
     function localeSeparator() {
@@ -255,8 +249,6 @@
         ErrorBox.show(PageTable.texts.noWebAssembly);
     }
 
-    fitToViewport();
-    window.addEventListener('resize', fitToViewport);
     // The window under the intro page and the core come only after the intro page is on
     // the screen: a task after the next frame. A hidden page draws no frames, and a busy
     // one may draw late; the module then loads at once or after a moment.

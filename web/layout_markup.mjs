@@ -141,6 +141,12 @@ export function controlsMarkup(layout, pictures) {
 const rgb = ([red, green, blue]) => `rgb(${red}, ${green}, ${blue})`;
 const font = ({ pixels, bold }) => `font-size: ${pixels}px; font-weight: ${bold ? 'bold' : 'normal'};`;
 const box = ({ left, top, width, height }) => `left: ${left}px; top: ${top}px; width: ${width}px; height: ${height}px;`;
+// A box that holds a caption is the table's at the least and grows with its text, as
+// larger spacing of letters, words or lines asks; with the page's own style it is the
+// table's exactly.
+const textBox = ({ left, top, width, height }) =>
+    `left: ${left}px; top: ${top}px; width: max-content; min-width: ${width}px; height: auto; min-height: ${height}px;`;
+const growsWithText = new Set(['Label', 'Button']);
 
 function controlStyle(control) {
     const { name, kind, rect } = control;
@@ -151,13 +157,14 @@ function controlStyle(control) {
     if (choiceKinds.has(kind)) {
         // The input covers the whole control and draws the indicator; its caption shows the text.
         return `#${name} { ${box(rect)} }\n` +
-            `#${name} + .caption { left: ${rect.left}px; top: ${rect.top}px; height: ${rect.height}px; ` +
+            `#${name} + .caption { left: ${rect.left}px; top: ${rect.top}px; min-height: ${rect.height}px; ` +
             `line-height: ${rect.height}px; color: ${rgb(control.textColour)}; ${font(control.font)} }`;
     }
     const text = textKinds.has(kind) ? ` ${font(control.font)}` : '';
     // A label's line is as tall as its box, so its text sits in the middle.
     const line = kind === 'Label' ? ` line-height: ${rect.height}px;` : '';
-    return `#${name} { ${box(rect)} color: ${rgb(control.textColour)};${background}${text}${line} }`;
+    const place = growsWithText.has(kind) ? textBox(rect) : box(rect);
+    return `#${name} { ${place} color: ${rgb(control.textColour)};${background}${text}${line} }`;
 }
 
 // Every control's box, colours and font, the window's font families, and the size of

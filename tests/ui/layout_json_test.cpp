@@ -97,7 +97,9 @@ TEST(ArrangementsJson, WritesEachRangeOnOneLine)
               std::string::npos);
     // Panel3 flows in the narrowest column, as wide as the plot.
     EXPECT_NE(json.find(R"({"name":"Panel3","left":[[8,0,0]],"top":[[281,0,1]],"width":[[0,1,0]],)"
-                        R"("height":[[155,0,0]],"flows":true})"),
+                        R"("height":[[155,0,0]],"flows":true,"controls":[{"name":"Button2","left":8,"top":8,)"
+                        R"("width":105,"height":25},{"name":"Button6","left":121,"top":8,"width":105,"height":25},)"
+                        R"({"name":"Button5","left":8,"top":41,"width":105,"height":25},)"),
               std::string::npos);
     std::size_t from = 0;
     for (const layout::RangedArrangement& entry : layout::Arrangements()) {

@@ -61,7 +61,7 @@ TEST(Layout, TabStopsFollowThePanelsAndTheirOrder)
         {"RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6", "RadioButton1"},
         {"Button2"}, {"Button6"}, {"Button5"}, {"ScrollBar1"}, {"ScrollBar2"}, {"Button4"},
         {"Edit3"}, {"Edit4"}, {"Edit5"}, {"Edit6"},
-        {"Button1"}, {"Edit1"}, {"CheckBox1"}, {"CheckBox2"}, {"Edit2"},
+        {"Button1"}, {"CheckBox1"}, {"Edit1"}, {"CheckBox2"}, {"Edit2"},
         {"Button7"},
     };
     EXPECT_EQ(TabStops(), expected);

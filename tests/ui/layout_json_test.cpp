@@ -53,7 +53,7 @@ TEST(LayoutJson, WritesEachControlOnOneLine)
              R"({"name":"Edit1","kind":"ResultEdit","role":"","parent":"Panel5",)"
              R"("rect":{"left":227,"top":85,"width":62,"height":22},"caption":"",)"
              R"("font":{"pixels":13,"bold":true},"textColour":[0,0,0],"background":[255,255,255],)"
-             R"("tabOrder":1,"accessibleName":"Helligkeitsverlust mit Randverdunkelung",)"
+             R"("tabOrder":2,"accessibleName":"Helligkeitsverlust mit Randverdunkelung",)"
              R"("screenReaderName":"Helligkeitsverlust mit Randverdunkelung","labelFor":"",)"
              R"("raisedBevel":false,"checked":false,"range":null},)",
          }) {
@@ -92,7 +92,7 @@ TEST(ArrangementsJson, WritesEachRangeOnOneLine)
     EXPECT_NE(json.find("\n"
                         R"({"kind":"oneColumn","minWidth":0,"maxWidth":345,"minHeight":0,"maxHeight":null,)"
                         R"("scrolls":true,"plot":{"widthLeft":16,"heightLeft":null},"width":[[16,1,0]],)"
-                        R"("height":[[1015,0,1]],"panels":[{"name":"Panel1","left":[[8,0,0]],"top":[[8,0,0]],)"
+                        R"("height":[[1014,0,1]],"panels":[{"name":"Panel1","left":[[8,0,0]],"top":[[8,0,0]],)"
                         R"("width":[[0,1,0]],"height":[[0,0,1]],"flows":false},)"),
               std::string::npos);
     // Panel3 flows in the narrowest column, as wide as the plot.

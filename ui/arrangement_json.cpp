@@ -3,6 +3,9 @@
 
 #include "ui/arrangement_json.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -112,7 +115,44 @@ std::string FlowJson(const PanelFlow& flow)
     return json + "]}";
 }
 
+// Hundredths of a px are below what any engine lays out; a double's digits would say
+// more than the arrangement knows.
+std::string Hundredths(double value)
+{
+    const long long hundredths = std::llround(value * 100);
+    const std::string digits = std::to_string(std::llabs(hundredths) % 100);
+    std::string text = (hundredths < 0 ? "-" : "") + std::to_string(std::llabs(hundredths) / 100);
+    if (hundredths % 100 != 0) {
+        text += "." + (digits.size() == 1 ? "0" + digits : digits);
+        while (text.back() == '0') {
+            text.pop_back();
+        }
+    }
+    return text;
+}
+
+std::string BoxJson(const Box& box)
+{
+    return "\"left\":" + Hundredths(box.Left) + ",\"top\":" + Hundredths(box.Top) + ",\"width\":" +
+           Hundredths(box.Width) + ",\"height\":" + Hundredths(box.Height);
+}
+
 }  // namespace
+
+std::string ArrangementJson(const Arrangement& arrangement)
+{
+    std::string json = "{\"kind\":" + JsonQuoted(KindName(arrangement.Kind)) +
+                       ",\"scrolls\":" + (arrangement.Scrolls ? "true" : "false") +
+                       ",\"width\":" +
+                       Hundredths(arrangement.Width) + ",\"height\":" + Hundredths(arrangement.Height) + ",\"panels\":[";
+    const char* separator = "";
+    for (const PlacedPanel& panel : arrangement.Panels) {
+        json += separator + ("{\"name\":" + JsonQuoted(panel.Name)) + "," + BoxJson(panel.Bounds) +
+                ",\"controls\":" + ControlsJson(panel.Controls) + "}";
+        separator = ",";
+    }
+    return json + "]}";
+}
 
 std::string ArrangementsJson()
 {

@@ -26,4 +26,13 @@ namespace lumidip::layout {
 // 3 / 2) with a null term left out, and at least "minimumPlotWidth".
 std::string ArrangementsJson();
 
+struct Arrangement;
+
+// One placed arrangement (ArrangementFor's answer), for the faces' tests, in whole
+// hundredths of a px, e.g. {"kind":"oneColumn","scrolls":true,"width":390,
+// "height":1353.33,"panels":[{"name":"Panel1","left":8,"top":8,"width":374,
+// "height":249.33,"controls":[]},…]}; a flowed panel's "controls" hold its controls'
+// boxes within it, as in ArrangementsJson.
+std::string ArrangementJson(const Arrangement& arrangement);
+
 }  // namespace lumidip::layout

@@ -28,6 +28,8 @@
 #include "tests/scenarios/scenarios.h"
 #include "tests/scenarios/shown.h"
 #include "tests/scenarios/window_player.h"
+#include "ui/arrangement.h"
+#include "ui/arrangement_json.h"
 #include "ui/json.h"
 #include "ui/layout_json.h"
 
@@ -115,6 +117,10 @@ int main(int argc, char* argv[])
         if (mode == "random" && argc == 5) {
             return Random(Separator(argv[2]), std::stoull(argv[3]), std::stoi(argv[4]));
         }
+        if (mode == "arrangement" && argc == 4) {
+            std::cout << layout::ArrangementJson(layout::ArrangementFor(std::stod(argv[2]), std::stod(argv[3]))) << '\n';
+            return 0;
+        }
         if (mode == "layout" && argc == 2) {
             std::cout << layout::LayoutJson();
             return 0;
@@ -126,6 +132,7 @@ int main(int argc, char* argv[])
     std::cerr << "usage: scenario_player scenarios <separator>\n"
                  "       scenario_player play <separator> < actions\n"
                  "       scenario_player random <separator> <seed> <count>\n"
-                 "       scenario_player layout\n";
+                 "       scenario_player layout\n"
+                 "       scenario_player arrangement <width> <height>\n";
     return 2;
 }

@@ -119,5 +119,19 @@ TEST(ArrangementsJson, WritesEachRangeOnOneLine)
     EXPECT_TRUE(json.ends_with("}]}\n]}"));
 }
 
+// The header's example: a phone's column at 390 px, its plot 374 × 249⅓, in hundredths.
+TEST(ArrangementJson, WritesThePlacedBoxesInHundredths)
+{
+    const std::string json = layout::ArrangementJson(layout::ArrangementFor(390, 664));
+    EXPECT_TRUE(json.starts_with(R"({"kind":"oneColumn","scrolls":true,"width":390,"height":1353.33,)"
+                                 R"("panels":[{"name":"Panel1","left":8,"top":8,"width":374,"height":249.33,)"
+                                 R"("controls":[]},)"))
+        << json;
+    // At 320 px Panel3 flows, its first button at the flow's edge.
+    EXPECT_NE(layout::ArrangementJson(layout::ArrangementFor(320, 600))
+                  .find(R"("controls":[{"name":"Button2","left":8,"top":8,"width":105,"height":25},)"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace lumidip

@@ -26,6 +26,7 @@ export const lacks = {
     installabilityReport: 'only Chromium tells a driver why it would not install a page as an app',
     clipboardFramePolicy: 'WebKit lets a click in a frame write the clipboard whatever the frame allows',
     middleButton: 'WebKitWebDriver presses the middle button but never lets it go, and the page sees no input after',
+    deviceScaleFactor: 'WebDriver cannot set the device pixel ratio: a zoom is the viewport\'s size in CSS px alone',
 };
 
 // WebDriver's numbers of the mouse buttons (see lacks.middleButton).
@@ -236,6 +237,7 @@ export async function launch() {
                     { type: 'pointerUp', button: 0 },
                 ]),
                 screenshot: () => session.screenshot(),
+                resize: (size) => fitWindow(session, size),
                 isClosed: async () => closed || (await session.windowHandles().catch(() => [])).length === 0,
                 async close() {
                     if (!closed && !inRunningBrowser) {

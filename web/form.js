@@ -230,6 +230,22 @@
             button.addEventListener('click', () => answered(() => CoreBridge.click(button.id)));
         }
         byId('Restart').addEventListener('click', () => window.location.reload());
+        revealFocus();
+    }
+
+    // A control that takes the focus shows whole, as the desktop scrolls it into view:
+    // Firefox and WebKit scroll only until some of it shows. Not while a pointer is down,
+    // which the page would move away from under the press.
+    function revealFocus() {
+        let pressing = false;
+        for (const [type, down] of [['pointerdown', true], ['pointerup', false], ['pointercancel', false]]) {
+            document.addEventListener(type, () => { pressing = down; }, true);
+        }
+        Form1.addEventListener('focusin', (event) => {
+            if (!pressing) {
+                event.target.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+            }
+        });
     }
 
     function FormCreate() {

@@ -11,7 +11,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { lacks, launch, openPage } from './support/browser.mjs';
 import { arrangementFor, coreShows } from './support/scenario_player.mjs';
-import { assertShowsCore, dialogs, dismissDialogs, focused, ready } from './support/window.mjs';
+import { assertShowsCore, dialogs, dismissDialogs, focused, nextFrame, ready } from './support/window.mjs';
 
 let browser;
 let reference;
@@ -136,13 +136,17 @@ for (const screen of cases) {
     const { what, width, height, zoom } = screen;
     const label = `${what}, ${width} × ${height} at ${zoom * 100} %`;
     test(`${label}: arranged by the core, text at its size, every stop in view, the core's pictures, a resize keeps all`,
-        async () => {
+        async (t) => {
             const { viewport, deviceScaleFactor } = zoomed(screen);
             const page = await openPage(browser, { viewport, deviceScaleFactor });
             try {
                 await ready(page);
                 // The intro page's first frame is arranged too.
                 const intro = await readArrangement(page, viewport.width, viewport.height);
+                if (lacks.narrowWindow && intro.viewport[0] > viewport.width) {
+                    t.skip(lacks.narrowWindow);
+                    return;
+                }
                 assert.deepEqual(intro.viewport, [viewport.width, viewport.height], 'the viewport asked for');
                 assertArrangedAsCore(intro, `${label}, intro page`);
                 await tap(page, 'Button7');
@@ -178,6 +182,8 @@ for (const screen of cases) {
                     if (i > 0) {
                         await page.press('Tab');
                     }
+                    // The engine may scroll the focus into view in its next frame.
+                    await nextFrame(page);
                     const at = await page.evaluate(focusInView);
                     assert.equal(at.id, tabStops[i], `${label}: Tab's stop ${i}`);
                     assert.ok(at.inside, `${label}: ${at.id} focused at ${at.box}, outside the viewport`);

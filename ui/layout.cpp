@@ -35,6 +35,12 @@ constexpr Control Label(std::string_view name, std::string_view parent, Rect bou
             .Font = font, .TextColour = White, .LabelFor = labelFor};
 }
 
+constexpr Control Anchored(Control control, Anchor anchor)
+{
+    control.GrowsFrom = anchor;
+    return control;
+}
+
 // The planets' captions come from their table.
 constexpr Control Planet(std::string_view name, Rect bounds, int tabOrder)
 {
@@ -124,14 +130,14 @@ constexpr std::array Table{
     // "Helligkeitsverlust" heads the results only, not the compute button and curve choice.
     Panel("Panel5", {368, 516, 329, 185}, 4, "Berechnung"),
     Button("Button1", "Panel5", {46, 16, 235, 25}, "Kurve berechnen und zeichnen", 0),
-    Label("Label5", "Panel5", {207, 65, 102, 16}, "Helligkeitsverlust", Regular, "Edit1"),
+    Anchored(Label("Label5", "Panel5", {207, 65, 102, 16}, "Helligkeitsverlust", Regular, "Edit1"), Anchor::Centre),
     CurveChoice("CheckBox1", {16, 88, 161, 17}, "mit Randverdunkelung", 1, true),
     Result("Edit1", {227, 85, 62, 22}, 2, "CheckBox1"),
     CurveChoice("CheckBox2", {16, 128, 169, 17}, "ohne Randverdunkelung", 3, false),
     Result("Edit2", {227, 125, 62, 22}, 4, "CheckBox2"),
 
     Panel("Panel7", {704, 516, 289, 185}, 5, "Urheber"),
-    Label("Label13", "Panel7", {160, 168, 119, 13}, CreditLine, Credit),
+    Anchored(Label("Label13", "Panel7", {160, 168, 119, 13}, CreditLine, Credit), Anchor::Right),
 
     Panel("Panel8", {8, 8, 985, 693}, 6, "Einführung", {}, Purpose::IntroPage),
     // Its name and description are the intro picture's own title and words.

@@ -39,6 +39,15 @@ enum class Purpose {
     Plot,          // the picture the window draws its curves on
 };
 
+// The edge a caption's box keeps where a reader's larger spacing of letters and words
+// widens it beyond its size in the table: a heading over a column keeps its centre, a
+// line at a panel's right edge that edge.
+enum class Anchor {
+    Left,
+    Centre,
+    Right,
+};
+
 struct Rect {
     int Left = 0;
     int Top = 0;
@@ -84,6 +93,7 @@ struct Control {
     bool RaisedBevel = false;
     bool Checked = false;
     BarRange Range{};  // a scroll bar's
+    Anchor GrowsFrom = Anchor::Left;
 };
 
 // The window's fonts: "MS Sans Serif" where it exists; Liberation Sans keeps its text

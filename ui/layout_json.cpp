@@ -61,6 +61,19 @@ std::string_view PurposeName(Purpose purpose)
     return "";
 }
 
+std::string_view AnchorName(Anchor anchor)
+{
+    switch (anchor) {
+    case Anchor::Left:
+        return "left";
+    case Anchor::Centre:
+        return "centre";
+    case Anchor::Right:
+        return "right";
+    }
+    return "";
+}
+
 std::string Bool(bool value)
 {
     return value ? "true" : "false";
@@ -87,7 +100,7 @@ std::string ControlJson(const Control& control)
                        ",\"screenReaderName\":" + JsonQuoted(ScreenReaderName(control)) +
                        ",\"labelFor\":" + JsonQuoted(control.LabelFor) +
                        ",\"raisedBevel\":" + Bool(control.RaisedBevel) + ",\"checked\":" + Bool(control.Checked) +
-                       ",\"range\":";
+                       ",\"growsFrom\":" + JsonQuoted(AnchorName(control.GrowsFrom)) + ",\"range\":";
     if (control.Kind == ControlKind::ScrollBar) {
         json += "{\"minimum\":" + std::to_string(control.Range.Minimum) +
                 ",\"maximum\":" + std::to_string(control.Range.Maximum) +

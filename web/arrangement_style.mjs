@@ -59,7 +59,8 @@ function panelRules(panel, kinds) {
     const rules = [`#${panel.name} { ${box({ left: length(panel.left), top: length(panel.top),
         width: length(panel.width), height: length(panel.height) })} }`];
     for (const control of panel.controls ?? []) {
-        const place = `left: ${control.left}px; top: ${control.top}px;`;
+        // From its left, whichever edge the table's place keeps.
+        const place = `left: ${control.left}px; top: ${control.top}px; right: auto; transform: none;`;
         rules.push(`#${control.name} { ${place} }`);
         if (kinds[control.name] === 'RadioButton' || kinds[control.name] === 'CheckBox') {
             rules.push(`#${control.name} + .caption { ${place} }`);

@@ -142,13 +142,22 @@ const rgb = ([red, green, blue]) => `rgb(${red}, ${green}, ${blue})`;
 const font = ({ pixels, bold }) => `font-size: ${pixels}px; font-weight: ${bold ? 'bold' : 'normal'};`;
 const box = ({ left, top, width, height }) => `left: ${left}px; top: ${top}px; width: ${width}px; height: ${height}px;`;
 // A box that holds a caption is the table's at the least and grows with its text, as
-// larger spacing of letters, words or lines asks; with the page's own style it is the
+// larger spacing of letters, words or lines asks, away from the edge the table says it
+// keeps (its left, its centre or its right); with the page's own style it is the
 // table's exactly.
-const textBox = ({ left, top, width, height }) =>
-    `left: ${left}px; top: ${top}px; width: max-content; min-width: ${width}px; height: auto; min-height: ${height}px;`;
+function textBox({ left, top, width, height }, growsFrom, parentWidth) {
+    const size = `width: max-content; min-width: ${width}px; height: auto; min-height: ${height}px;`;
+    if (growsFrom === 'centre') {
+        return `left: ${left + width / 2}px; transform: translateX(-50%); top: ${top}px; ${size}`;
+    }
+    if (growsFrom === 'right') {
+        return `right: ${parentWidth - left - width}px; top: ${top}px; ${size}`;
+    }
+    return `left: ${left}px; top: ${top}px; ${size}`;
+}
 const growsWithText = new Set(['Label', 'Button']);
 
-function controlStyle(control) {
+function controlStyle(control, layout) {
     const { name, kind, rect } = control;
     const background = control.background === null ? '' : ` background-color: ${rgb(control.background)};`;
     if (kind === 'Form') {
@@ -163,7 +172,8 @@ function controlStyle(control) {
     const text = textKinds.has(kind) ? ` ${font(control.font)}` : '';
     // A label's line is as tall as its box, so its text sits in the middle.
     const line = kind === 'Label' ? ` line-height: ${rect.height}px;` : '';
-    const place = growsWithText.has(kind) ? textBox(rect) : box(rect);
+    const place = growsWithText.has(kind) ? textBox(rect, control.growsFrom, controlNamed(layout, control.parent).rect.width)
+        : box(rect);
     return `#${name} { ${place} color: ${rgb(control.textColour)};${background}${text}${line} }`;
 }
 
@@ -176,5 +186,5 @@ export function controlsStyle(layout) {
         ?? fail('the intro page has no button');
     const root = `:root { --window-fonts: ${families}; --intro-button-width: ${button.rect.width}px; ` +
         `--intro-button-height: ${button.rect.height}px; }`;
-    return [root, ...layout.controls.map(controlStyle)].join('\n') + '\n';
+    return [root, ...layout.controls.map((control) => controlStyle(control, layout))].join('\n') + '\n';
 }

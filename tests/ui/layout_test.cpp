@@ -188,5 +188,21 @@ TEST(Layout, ScreenReaderNames)
     }
 }
 
+// Under a reader's wider text spacing, the heading over the readouts keeps its centre
+// over them and the credit line its right edge, so both stay inside their panels; every
+// other caption grows to its right.
+TEST(Layout, CaptionsGrowFromTheEdgeTheyKeep)
+{
+    for (const Control& control : Controls()) {
+        const Anchor expected = control.Name == "Label5"    ? Anchor::Centre
+                                : control.Name == "Label13" ? Anchor::Right
+                                                            : Anchor::Left;
+        EXPECT_EQ(control.GrowsFrom, expected) << control.Name;
+    }
+    const Rect heading = ControlNamed("Label5").Bounds;
+    const Rect readout = ControlNamed("Edit1").Bounds;
+    EXPECT_EQ(2 * heading.Left + heading.Width, 2 * readout.Left + readout.Width);  // one centre
+}
+
 }  // namespace
 }  // namespace lumidip::layout

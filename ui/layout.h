@@ -39,13 +39,15 @@ enum class Purpose {
     Plot,          // the picture the window draws its curves on
 };
 
-// The edge a caption's box keeps where a reader's larger spacing of letters and words
-// widens it beyond its size in the table: a heading over a column keeps its centre, a
-// line at a panel's right edge that edge.
-enum class Anchor {
-    Left,
-    Centre,
-    Right,
+// Where a caption's box grows when a reader's larger spacing of letters, words and lines
+// makes its text larger than the table's box: to the right, the way the text runs; a
+// heading over a column both ways from its centre; a line at a panel's right edge to the
+// left; a label with its field close beside it down, its lines wrapped at its width.
+enum class Growth {
+    Rightward,
+    BothWays,
+    Leftward,
+    Downward,
 };
 
 struct Rect {
@@ -93,7 +95,7 @@ struct Control {
     bool RaisedBevel = false;
     bool Checked = false;
     BarRange Range{};  // a scroll bar's
-    Anchor GrowsFrom = Anchor::Left;
+    Growth Grows = Growth::Rightward;
 };
 
 // The window's fonts: "MS Sans Serif" where it exists; Liberation Sans keeps its text

@@ -61,15 +61,17 @@ std::string_view PurposeName(Purpose purpose)
     return "";
 }
 
-std::string_view AnchorName(Anchor anchor)
+std::string_view GrowthName(Growth growth)
 {
-    switch (anchor) {
-    case Anchor::Left:
-        return "left";
-    case Anchor::Centre:
-        return "centre";
-    case Anchor::Right:
-        return "right";
+    switch (growth) {
+    case Growth::Rightward:
+        return "rightward";
+    case Growth::BothWays:
+        return "bothWays";
+    case Growth::Leftward:
+        return "leftward";
+    case Growth::Downward:
+        return "downward";
     }
     return "";
 }
@@ -100,7 +102,7 @@ std::string ControlJson(const Control& control)
                        ",\"screenReaderName\":" + JsonQuoted(ScreenReaderName(control)) +
                        ",\"labelFor\":" + JsonQuoted(control.LabelFor) +
                        ",\"raisedBevel\":" + Bool(control.RaisedBevel) + ",\"checked\":" + Bool(control.Checked) +
-                       ",\"growsFrom\":" + JsonQuoted(AnchorName(control.GrowsFrom)) + ",\"range\":";
+                       ",\"grows\":" + JsonQuoted(GrowthName(control.Grows)) + ",\"range\":";
     if (control.Kind == ControlKind::ScrollBar) {
         json += "{\"minimum\":" + std::to_string(control.Range.Minimum) +
                 ",\"maximum\":" + std::to_string(control.Range.Maximum) +

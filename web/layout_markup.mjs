@@ -142,18 +142,21 @@ const rgb = ([red, green, blue]) => `rgb(${red}, ${green}, ${blue})`;
 const font = ({ pixels, bold }) => `font-size: ${pixels}px; font-weight: ${bold ? 'bold' : 'normal'};`;
 const box = ({ left, top, width, height }) => `left: ${left}px; top: ${top}px; width: ${width}px; height: ${height}px;`;
 // A box that holds a caption is the table's at the least and grows with its text, as
-// larger spacing of letters, words or lines asks, away from the edge the table says it
-// keeps (its left, its centre or its right); with the page's own style it is the
-// table's exactly.
-function textBox({ left, top, width, height }, growsFrom, parentWidth) {
+// larger spacing of letters, words or lines asks, the way the table says (ui/layout.h,
+// Growth); with the page's own style it is the table's exactly.
+function textBox({ left, top, width, height }, grows, parentWidth) {
     const size = `width: max-content; min-width: ${width}px; height: auto; min-height: ${height}px;`;
-    if (growsFrom === 'centre') {
+    switch (grows) {
+    case 'bothWays':
         return `left: ${left + width / 2}px; transform: translateX(-50%); top: ${top}px; ${size}`;
-    }
-    if (growsFrom === 'right') {
+    case 'leftward':
         return `right: ${parentWidth - left - width}px; top: ${top}px; ${size}`;
+    case 'downward':
+        return `left: ${left}px; top: ${top}px; width: ${width}px; height: auto; min-height: ${height}px; ` +
+            'white-space: normal;';
+    default:
+        return `left: ${left}px; top: ${top}px; ${size}`;
     }
-    return `left: ${left}px; top: ${top}px; ${size}`;
 }
 const growsWithText = new Set(['Label', 'Button']);
 
@@ -172,7 +175,7 @@ function controlStyle(control, layout) {
     const text = textKinds.has(kind) ? ` ${font(control.font)}` : '';
     // A label's line is as tall as its box, so its text sits in the middle.
     const line = kind === 'Label' ? ` line-height: ${rect.height}px;` : '';
-    const place = growsWithText.has(kind) ? textBox(rect, control.growsFrom, controlNamed(layout, control.parent).rect.width)
+    const place = growsWithText.has(kind) ? textBox(rect, control.grows, controlNamed(layout, control.parent).rect.width)
         : box(rect);
     return `#${name} { ${place} color: ${rgb(control.textColour)};${background}${text}${line} }`;
 }

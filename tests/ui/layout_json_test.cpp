@@ -44,18 +44,18 @@ TEST(LayoutJson, WritesEachControlOnOneLine)
              R"("font":{"pixels":13,"bold":true},"textColour":[255,255,255],"background":null,)"
              R"("tabOrder":null,"accessibleName":"","screenReaderName":"y-zoom","labelFor":"ScrollBar1",)"
              R"("raisedBevel":false,)"
-             R"("checked":false,"growsFrom":"left","range":null},)",
+             R"("checked":false,"grows":"rightward","range":null},)",
              R"({"name":"ScrollBar1","kind":"ScrollBar","role":"","parent":"Panel3",)"
              R"("rect":{"left":24,"top":37,"width":161,"height":12},"caption":"",)"
              R"("font":{"pixels":13,"bold":true},"textColour":[0,0,0],"background":null,)"
              R"("tabOrder":3,"accessibleName":"","screenReaderName":"y-zoom","labelFor":"","raisedBevel":false,)"
-             R"("checked":false,"growsFrom":"left","range":{"minimum":20,"maximum":300,"position":60,"singleStep":1,"pageStep":1}},)",
+             R"("checked":false,"grows":"rightward","range":{"minimum":20,"maximum":300,"position":60,"singleStep":1,"pageStep":1}},)",
              R"({"name":"Edit1","kind":"ResultEdit","role":"","parent":"Panel5",)"
              R"("rect":{"left":227,"top":85,"width":62,"height":22},"caption":"",)"
              R"("font":{"pixels":13,"bold":true},"textColour":[0,0,0],"background":[255,255,255],)"
              R"("tabOrder":2,"accessibleName":"Helligkeitsverlust mit Randverdunkelung",)"
              R"("screenReaderName":"Helligkeitsverlust mit Randverdunkelung","labelFor":"",)"
-             R"("raisedBevel":false,"checked":false,"growsFrom":"left","range":null},)",
+             R"("raisedBevel":false,"checked":false,"grows":"rightward","range":null},)",
          }) {
         EXPECT_NE(json.find("\n" + std::string(line) + "\n"), std::string::npos) << line;
     }

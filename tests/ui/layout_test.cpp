@@ -189,15 +189,17 @@ TEST(Layout, ScreenReaderNames)
 }
 
 // Under a reader's wider text spacing, the heading over the readouts keeps its centre
-// over them and the credit line its right edge, so both stay inside their panels; every
+// over them, the credit line its right edge, so both stay inside their panels; the
+// labels of the parameter fields wrap, as their fields stand close beside them; every
 // other caption grows to its right.
-TEST(Layout, CaptionsGrowFromTheEdgeTheyKeep)
+TEST(Layout, CaptionsGrowWhereTheyHaveRoom)
 {
     for (const Control& control : Controls()) {
-        const Anchor expected = control.Name == "Label5"    ? Anchor::Centre
-                                : control.Name == "Label13" ? Anchor::Right
-                                                            : Anchor::Left;
-        EXPECT_EQ(control.GrowsFrom, expected) << control.Name;
+        const Growth expected = control.Name == "Label5"                               ? Growth::BothWays
+                                : control.Name == "Label13"                            ? Growth::Leftward
+                                : control.Parent == "Panel4" && !control.LabelFor.empty() ? Growth::Downward
+                                                                                       : Growth::Rightward;
+        EXPECT_EQ(control.Grows, expected) << control.Name;
     }
     const Rect heading = ControlNamed("Label5").Bounds;
     const Rect readout = ControlNamed("Edit1").Bounds;

@@ -90,10 +90,10 @@ test('under a reader\'s text spacing no caption is cut or runs out of its panel'
     assert.deepEqual(faults.filter((fault) => !fault.includes(' covers ')), []);
 });
 
-// The table places a field beside its label, and a readout beside its check box where
-// Panel5 flows, at a fixed distance: a wider caption reaches the control beside it.
+// Where Panel5 flows, a readout stands at a fixed distance beside its check box, and a
+// wider caption reaches it.
 test('under a reader\'s text spacing no caption covers another control', {
-    todo: 'the fields of Panel4 and, where Panel5 flows, the readouts keep their places when the caption beside them grows',
+    todo: 'where Panel5 flows, a readout keeps its place when the check box\'s caption beside it grows',
 }, () => {
     assert.deepEqual(faults.filter((fault) => fault.includes(' covers ')), []);
 });

@@ -74,7 +74,9 @@ function panelRules(panel, kinds) {
 function sharpPlot({ widthLeft, heightLeft }, { plot }, plotName) {
     const atFullSize = [...(widthLeft !== null ? [`(min-width: ${widthLeft + plot.width}px)`] : []),
         ...(heightLeft !== null ? [`(min-height: ${heightLeft + plot.height}px)`] : [])];
-    const whole = [2, 3, 4].map((ratio) => `(-webkit-device-pixel-ratio: ${ratio})`).join(', ');
+    // The prefixed feature for the oldest WebKit, which lacks resolution.
+    const whole = [2, 3, 4].flatMap((ratio) => [`(resolution: ${ratio}dppx)`, `(-webkit-device-pixel-ratio: ${ratio})`])
+        .join(', ');
     const rule = `@media ${whole} {\n#${plotName} { image-rendering: pixelated; }\n}`;
     return atFullSize.length > 0 ? `@media ${atFullSize.join(' and ')} {\n${rule}\n}` : rule;
 }

@@ -10,7 +10,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { lacks, launch, openPage } from './support/browser.mjs';
-import { arrangementFor, coreShows } from './support/scenario_player.mjs';
+import { arrangementFor, coreShows, layoutTable } from './support/scenario_player.mjs';
 import { assertShowsCore, dialogs, dismissDialogs, focused, nextFrame, ready } from './support/window.mjs';
 
 let browser;
@@ -120,6 +120,9 @@ function assertArrangedAsCore(drawn, label) {
 const readArrangement = (page, width, height) =>
     page.evaluate(drawnArrangement, arrangementFor(width, height).panels.map(({ name, controls }) => ({ name, controls })));
 
+const layout = layoutTable();
+const { name: plotName, parent: plotPanel, rect: { width: plotWidth } } = layout.controls.find((control) => control.role === 'plot');
+
 const cases = screens.flatMap(([what, width, height, zooms]) => zooms.map((zoom) => ({ what, width, height, zoom })));
 // What the engine's zoom reaches: the device pixel ratio where it can be set.
 const zoomed = ({ width, height, zoom }) => ({ viewport: { width: Math.floor(width / zoom), height: Math.floor(height / zoom) },
@@ -163,6 +166,13 @@ for (const screen of cases) {
                 }
                 assert.ok(share > 0.99, `${label}: text at ${share} of its size`);
                 figures.push(`${what} | ${zoom * 100} % | ${viewport.width} × ${viewport.height} | ${kind} | ${share.toFixed(2)}`);
+
+                // The plot at its full size and a whole device pixel ratio is drawn sharp, each
+                // of its pixels a square of device pixels; scaled, it is smoothed.
+                const plot = arrangementFor(viewport.width, viewport.height).panels.find((p) => p.name === plotPanel);
+                const sharp = deviceScaleFactor >= 2 && plot.width === plotWidth;
+                assert.equal(await page.evaluate((id) => getComputedStyle(document.getElementById(id)).imageRendering, plotName),
+                    sharp ? 'pixelated' : 'auto', `${label}: the plot ${plot.width} px wide`);
 
                 // A click and a touch on the controls where they stand.
                 await reveal(page, 'Button1');

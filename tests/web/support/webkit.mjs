@@ -27,6 +27,7 @@ export const lacks = {
     clipboardFramePolicy: 'WebKit lets a click in a frame write the clipboard whatever the frame allows',
     middleButton: 'WebKitWebDriver presses the middle button but never lets it go, and the page sees no input after',
     deviceScaleFactor: 'WebDriver cannot set the device pixel ratio: a zoom is the viewport\'s size in CSS px alone',
+    touchPointer: 'WebKitWebDriver\'s touch actions reach the page as a mouse\'s pointer events',
     narrowWindow: 'MiniBrowser\'s window is no narrower than its toolbar, about 450 px, and a zoom to a narrower viewport '
         + 'needs the device pixel ratio that WebDriver cannot set',
 };

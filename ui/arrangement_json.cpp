@@ -3,8 +3,12 @@
 
 #include "ui/arrangement_json.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "render/plot_surface.h"
 #include "ui/arrangement.h"
@@ -45,11 +49,31 @@ std::string LengthJson(const Length& length)
     return json + "]";
 }
 
-std::string PanelJson(const PanelPlan& panel)
+std::string ControlsJson(const std::vector<FlowedControl>& controls)
 {
-    return "{\"name\":" + JsonQuoted(panel.Name) + ",\"left\":" + LengthJson(panel.Left) +
-           ",\"top\":" + LengthJson(panel.Top) + ",\"width\":" + LengthJson(panel.Width) +
-           ",\"height\":" + LengthJson(panel.Height) + ",\"flows\":" + (panel.Flows ? "true" : "false") + "}";
+    std::string json = "[";
+    const char* separator = "";
+    for (const FlowedControl& control : controls) {
+        const Rect& box = control.Bounds;
+        json += separator + ("{\"name\":" + JsonQuoted(control.Name)) + ",\"left\":" + std::to_string(box.Left) +
+                ",\"top\":" + std::to_string(box.Top) + ",\"width\":" + std::to_string(box.Width) +
+                ",\"height\":" + std::to_string(box.Height) + "}";
+        separator = ",";
+    }
+    return json + "]";
+}
+
+// A flowed panel's controls stand where they stand at the range's smallest viewport:
+// the ranges part at every width where the flow wraps otherwise.
+std::string PanelJson(const PanelPlan& panel, const PlacedPanel& placed)
+{
+    std::string json = "{\"name\":" + JsonQuoted(panel.Name) + ",\"left\":" + LengthJson(panel.Left) +
+                       ",\"top\":" + LengthJson(panel.Top) + ",\"width\":" + LengthJson(panel.Width) +
+                       ",\"height\":" + LengthJson(panel.Height) + ",\"flows\":" + (panel.Flows ? "true" : "false");
+    if (panel.Flows) {
+        json += ",\"controls\":" + ControlsJson(placed.Controls);
+    }
+    return json + "}";
 }
 
 std::string EntryJson(const RangedArrangement& entry)
@@ -62,9 +86,10 @@ std::string EntryJson(const RangedArrangement& entry)
                        ",\"plot\":{\"widthLeft\":" + Number(plan.Plot.WidthLeft) +
                        ",\"heightLeft\":" + Number(plan.Plot.HeightLeft) + "},\"width\":" + LengthJson(plan.Width) +
                        ",\"height\":" + LengthJson(plan.Height) + ",\"panels\":[";
+    const Arrangement placed = Placed(plan, range.MinWidth, range.MinHeight);
     const char* separator = "";
-    for (const PanelPlan& panel : plan.Panels) {
-        json += separator + PanelJson(panel);
+    for (std::size_t i = 0; i < plan.Panels.size(); ++i) {
+        json += separator + PanelJson(plan.Panels[i], placed.Panels[i]);
         separator = ",";
     }
     return json + "]}";
@@ -90,7 +115,44 @@ std::string FlowJson(const PanelFlow& flow)
     return json + "]}";
 }
 
+// Hundredths of a px are below what any engine lays out; a double's digits would say
+// more than the arrangement knows.
+std::string Hundredths(double value)
+{
+    const long long hundredths = std::llround(value * 100);
+    const std::string digits = std::to_string(std::llabs(hundredths) % 100);
+    std::string text = (hundredths < 0 ? "-" : "") + std::to_string(std::llabs(hundredths) / 100);
+    if (hundredths % 100 != 0) {
+        text += "." + (digits.size() == 1 ? "0" + digits : digits);
+        while (text.back() == '0') {
+            text.pop_back();
+        }
+    }
+    return text;
+}
+
+std::string BoxJson(const Box& box)
+{
+    return "\"left\":" + Hundredths(box.Left) + ",\"top\":" + Hundredths(box.Top) + ",\"width\":" +
+           Hundredths(box.Width) + ",\"height\":" + Hundredths(box.Height);
+}
+
 }  // namespace
+
+std::string ArrangementJson(const Arrangement& arrangement)
+{
+    std::string json = "{\"kind\":" + JsonQuoted(KindName(arrangement.Kind)) +
+                       ",\"scrolls\":" + (arrangement.Scrolls ? "true" : "false") +
+                       ",\"width\":" +
+                       Hundredths(arrangement.Width) + ",\"height\":" + Hundredths(arrangement.Height) + ",\"panels\":[";
+    const char* separator = "";
+    for (const PlacedPanel& panel : arrangement.Panels) {
+        json += separator + ("{\"name\":" + JsonQuoted(panel.Name)) + "," + BoxJson(panel.Bounds) +
+                ",\"controls\":" + ControlsJson(panel.Controls) + "}";
+        separator = ",";
+    }
+    return json + "]}";
+}
 
 std::string ArrangementsJson()
 {

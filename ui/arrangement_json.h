@@ -16,11 +16,23 @@ namespace lumidip::layout {
 //    "scrolls":true,"plot":{"widthLeft":16,"heightLeft":null},"width":[[16,1,0]],
 //    "height":[[1015,0,1]],"panels":[{"name":"Panel1","left":[[8,0,0]],"top":[[8,0,0]],
 //    "width":[[0,1,0]],"height":[[0,0,1]],"flows":false},…]}
+// A panel with "flows":true adds "controls":[{"name":"Button2","left":8,"top":8,
+// "width":105,"height":25},…], its controls' boxes within it (Flowed), which hold
+// throughout the range.
 // A range holds widths from "minWidth" up to but not "maxWidth" (null: no bound), and
 // so for heights. A length is the largest of its terms [px, w, h]: px plus w times the
 // plot's width plus h times its height. The plot's width is 750 where "plot" has two
 // nulls; else min(750, viewport width − "widthLeft", (viewport height − "heightLeft") ×
 // 3 / 2) with a null term left out, and at least "minimumPlotWidth".
 std::string ArrangementsJson();
+
+struct Arrangement;
+
+// One placed arrangement (ArrangementFor's answer), for the faces' tests, in whole
+// hundredths of a px, e.g. {"kind":"oneColumn","scrolls":true,"width":390,
+// "height":1353.33,"panels":[{"name":"Panel1","left":8,"top":8,"width":374,
+// "height":249.33,"controls":[]},…]}; a flowed panel's "controls" hold its controls'
+// boxes within it, as in ArrangementsJson.
+std::string ArrangementJson(const Arrangement& arrangement);
 
 }  // namespace lumidip::layout

@@ -35,6 +35,12 @@ constexpr Control Label(std::string_view name, std::string_view parent, Rect bou
             .Font = font, .TextColour = White, .LabelFor = labelFor};
 }
 
+constexpr Control Growing(Growth growth, Control control)
+{
+    control.Grows = growth;
+    return control;
+}
+
 // The planets' captions come from their table.
 constexpr Control Planet(std::string_view name, Rect bounds, int tabOrder)
 {
@@ -112,21 +118,21 @@ constexpr std::array Table{
 
     Panel("Panel4", {766, 272, 225, 236}, 3, {}, "Label9"),
     Label("Label9", "Panel4", {56, 8, 136, 16}, "Parameter-Eingabe"),
-    Label("Label1", "Panel4", {16, 47, 95, 16}, "Limb-Coeff u1", Bold, "Edit3"),
+    Growing(Growth::Downward, Label("Label1", "Panel4", {16, 47, 95, 16}, "Limb-Coeff u1", Bold, "Edit3")),
     Field("Edit3", {120, 41, 81, 24}, 0),
-    Label("Label2", "Panel4", {16, 95, 95, 16}, "Limb-Coeff u2", Bold, "Edit4"),
+    Growing(Growth::Downward, Label("Label2", "Panel4", {16, 95, 95, 16}, "Limb-Coeff u2", Bold, "Edit4")),
     Field("Edit4", {120, 89, 81, 24}, 1),
-    Label("Label3", "Panel4", {16, 143, 96, 16}, "Ratio (Rp/Rs)", Bold, "Edit5"),
+    Growing(Growth::Downward, Label("Label3", "Panel4", {16, 143, 96, 16}, "Ratio (Rp/Rs)", Bold, "Edit5")),
     Field("Edit5", {120, 137, 81, 24}, 2),
-    Label("Label4", "Panel4", {16, 191, 60, 16}, "Impact b", Bold, "Edit6"),
+    Growing(Growth::Downward, Label("Label4", "Panel4", {16, 191, 60, 16}, "Impact b", Bold, "Edit6")),
     Field("Edit6", {120, 185, 81, 24}, 3),
 
     // "Helligkeitsverlust" heads the results only, not the compute button and curve choice.
     Panel("Panel5", {368, 516, 329, 185}, 4, "Berechnung"),
     Button("Button1", "Panel5", {46, 16, 235, 25}, "Kurve berechnen und zeichnen", 0),
-    Label("Label5", "Panel5", {207, 65, 102, 16}, "Helligkeitsverlust", Regular, "Edit1"),
-    CurveChoice("CheckBox1", {16, 88, 161, 17}, "mit Randverdunkelung", 2, true),
-    Result("Edit1", {227, 85, 62, 22}, 1, "CheckBox1"),
+    Growing(Growth::BothWays, Label("Label5", "Panel5", {207, 65, 102, 16}, "Helligkeitsverlust", Regular, "Edit1")),
+    CurveChoice("CheckBox1", {16, 88, 161, 17}, "mit Randverdunkelung", 1, true),
+    Result("Edit1", {227, 85, 62, 22}, 2, "CheckBox1"),
     CurveChoice("CheckBox2", {16, 128, 169, 17}, "ohne Randverdunkelung", 3, false),
     Result("Edit2", {227, 125, 62, 22}, 4, "CheckBox2"),
     // Below the readouts, the last stop before the intro page's, so no stop moves.
@@ -135,7 +141,7 @@ constexpr std::array Table{
             .TextColour = Black, .TabOrder = 5},
 
     Panel("Panel7", {704, 516, 289, 185}, 5, "Urheber"),
-    Label("Label13", "Panel7", {160, 168, 119, 13}, CreditLine, Credit),
+    Growing(Growth::Leftward, Label("Label13", "Panel7", {160, 168, 119, 13}, CreditLine, Credit)),
 
     Panel("Panel8", {8, 8, 985, 693}, 6, "Einführung", {}, Purpose::IntroPage),
     // Its name and description are the intro picture's own title and words.

@@ -40,6 +40,17 @@ enum class Purpose {
     Sound,         // the button that plays the plotted curves as sound, and stops them
 };
 
+// Where a caption's box grows when a reader's larger spacing of letters, words and lines
+// makes its text larger than the table's box: to the right, the way the text runs; a
+// heading over a column both ways from its centre; a line at a panel's right edge to the
+// left; a label with its field close beside it down, its lines wrapped at its width.
+enum class Growth {
+    Rightward,
+    BothWays,
+    Leftward,
+    Downward,
+};
+
 struct Rect {
     int Left = 0;
     int Top = 0;
@@ -87,6 +98,7 @@ struct Control {
     bool RaisedBevel = false;
     bool Checked = false;
     BarRange Range{};  // a scroll bar's
+    Growth Grows = Growth::Rightward;
 };
 
 // The window's fonts: "MS Sans Serif" where it exists; Liberation Sans keeps its text

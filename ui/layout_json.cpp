@@ -63,6 +63,21 @@ std::string_view PurposeName(Purpose purpose)
     return "";
 }
 
+std::string_view GrowthName(Growth growth)
+{
+    switch (growth) {
+    case Growth::Rightward:
+        return "rightward";
+    case Growth::BothWays:
+        return "bothWays";
+    case Growth::Leftward:
+        return "leftward";
+    case Growth::Downward:
+        return "downward";
+    }
+    return "";
+}
+
 std::string Bool(bool value)
 {
     return value ? "true" : "false";
@@ -90,7 +105,7 @@ std::string ControlJson(const Control& control)
                        ",\"screenReaderName\":" + JsonQuoted(ScreenReaderName(control)) +
                        ",\"labelFor\":" + JsonQuoted(control.LabelFor) +
                        ",\"raisedBevel\":" + Bool(control.RaisedBevel) + ",\"checked\":" + Bool(control.Checked) +
-                       ",\"range\":";
+                       ",\"grows\":" + JsonQuoted(GrowthName(control.Grows)) + ",\"range\":";
     if (control.Kind == ControlKind::ScrollBar) {
         json += "{\"minimum\":" + std::to_string(control.Range.Minimum) +
                 ",\"maximum\":" + std::to_string(control.Range.Maximum) +

@@ -13,12 +13,12 @@ namespace {
 
 // Panel3's stops run Ende, Clipboard, Info, the two bars, Löschen: the buttons keep
 // that order here, though the table shows them the other way up beside the bars.
-// Panel5's stops put the first readout before its check box, so it follows the heading
-// that labels it rather than its check box, as the second one does.
+// Panel5's heading "Helligkeitsverlust" stands over both readouts, so it gets a line of
+// its own before the first check box; each readout follows its check box.
 const std::array Flows{
     PanelFlow{"Panel3",
               {{"Button2", "Button6", "Button5"}, {"Label8", "ScrollBar1"}, {"Label7", "ScrollBar2"}, {"Button4"}}},
-    PanelFlow{"Panel5", {{"Button1"}, {"Label5", "Edit1"}, {"CheckBox1"}, {"CheckBox2", "Edit2"}, {"Button8"}}},
+    PanelFlow{"Panel5", {{"Button1"}, {"Label5"}, {"CheckBox1", "Edit1"}, {"CheckBox2", "Edit2"}, {"Button8"}}},
 };
 
 int WidthOf(std::string_view control)

@@ -15,8 +15,9 @@ namespace lumidip::layout {
 // Each line holds controls that stand side by side while the panel's width allows and
 // wrap onto the next line where it does not; the lines stand one under the other. The
 // lines in turn give the panel's reading order, which follows the table's Tab stops: a
-// label comes right before its control. A control's smallest box is its box in the
-// table; a face may let it grow with its text, and the lines grow with it.
+// label comes before its control, a readout after its check box. A control's smallest
+// box is its box in the table; a face may let it grow with its text, and the lines grow
+// with it.
 struct PanelFlow {
     std::string_view Panel;
     std::vector<std::vector<std::string_view>> Lines;

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 Lumidip-Team
 
 // Writes the web edition as one file: the page with its style, the window's controls
-// and their boxes written from the layout table (layout.json, printed by the core), the
+// and their boxes written from the layout table and its arrangements (layout.json, printed by the core), the
 // intro picture and the icon read from assets/ now (so each has one source), the page's
 // scripts and the core's loader with its WebAssembly inside, and a
 // Content-Security-Policy that lets the page run its own inline code and nothing else,
@@ -20,6 +20,7 @@
 
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
+import { arrangementsStyle } from './arrangement_style.mjs';
 import { introWords } from './intro_words.mjs';
 import { controlsMarkup, controlsStyle } from './layout_markup.mjs';
 
@@ -137,7 +138,10 @@ function fill(template, places) {
 const o = options(process.argv.slice(2));
 const layout = JSON.parse(read(o.layout));
 const intro = introPicture(o.intro);
+// The intro page's own style comes last: outside the table it covers the viewport and
+// scrolls, which no arrangement's rule for the panels may undo.
 const style = `${read(o.style)}\n/* Written from the layout table */\n${controlsStyle(layout)}` +
+    `/* The core's arrangements for each viewport */\n${arrangementsStyle(layout)}` +
     `/* The intro page, its words from the picture */\n${introStyle(read(o['intro-style']), layout, intro.style)}`;
 // What the page's scripts take from the table besides the markup: its own texts from the
 // message table, the key table by the controls' kinds, each control's kind, and the names

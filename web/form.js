@@ -43,15 +43,6 @@
         plot = plotCanvas.getContext('2d', { alpha: false, willReadFrequently: true });
     }
 
-    // The whole window shrinks to fit a smaller viewport; it never grows. The intro page
-    // keeps its text at its size: outside the table's arrangement it reflows over the
-    // viewport (intro.css), so the window shrinks only once it has gone.
-    function fitToViewport() {
-        const scale = introPage.hidden ? Math.min(1, window.innerWidth / Form1.offsetWidth,
-            window.innerHeight / Form1.offsetHeight) : 1;
-        Form1.style.transform = scale < 1 ? `scale(${scale})` : '';
-    }
-
     // The browser's language decides the decimal separator; 0 when it cannot tell, and
     // the core takes its own.
     function localeSeparator() {
@@ -128,7 +119,6 @@
             }
         }
         repaintPlot(shown.description);
-        fitToViewport();
         if (shown.focus !== '') {
             // The intro page's button comes after its words: the page opens at their start.
             byId(shown.focus).focus({ preventScroll: !introPage.hidden });
@@ -241,6 +231,22 @@
             button.addEventListener('click', () => answered(() => CoreBridge.click(button.id)));
         }
         byId('Restart').addEventListener('click', () => window.location.reload());
+        revealFocus();
+    }
+
+    // A control that takes the focus shows whole, as the desktop scrolls it into view:
+    // Firefox and WebKit scroll only until some of it shows. Not while a pointer is down,
+    // which the page would move away from under the press.
+    function revealFocus() {
+        let pressing = false;
+        for (const [type, down] of [['pointerdown', true], ['pointerup', false], ['pointercancel', false]]) {
+            document.addEventListener(type, () => { pressing = down; }, true);
+        }
+        Form1.addEventListener('focusin', (event) => {
+            if (!pressing) {
+                event.target.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+            }
+        });
     }
 
     function FormCreate() {
@@ -260,8 +266,6 @@
         ErrorBox.show(PageTable.texts.noWebAssembly);
     }
 
-    fitToViewport();
-    window.addEventListener('resize', fitToViewport);
     // The window under the intro page and the core come only after the intro page is on
     // the screen: a task after the next frame. A hidden page draws no frames, and a busy
     // one may draw late; the module then loads at once or after a moment.

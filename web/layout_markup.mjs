@@ -141,8 +141,26 @@ export function controlsMarkup(layout, pictures) {
 const rgb = ([red, green, blue]) => `rgb(${red}, ${green}, ${blue})`;
 const font = ({ pixels, bold }) => `font-size: ${pixels}px; font-weight: ${bold ? 'bold' : 'normal'};`;
 const box = ({ left, top, width, height }) => `left: ${left}px; top: ${top}px; width: ${width}px; height: ${height}px;`;
+// A box that holds a caption is the table's at the least and grows with its text, as
+// larger spacing of letters, words or lines asks, the way the table says (ui/layout.h,
+// Growth); with the page's own style it is the table's exactly.
+function textBox({ left, top, width, height }, grows, parentWidth) {
+    const size = `width: max-content; min-width: ${width}px; height: auto; min-height: ${height}px;`;
+    switch (grows) {
+    case 'bothWays':
+        return `left: ${left + width / 2}px; transform: translateX(-50%); top: ${top}px; ${size}`;
+    case 'leftward':
+        return `right: ${parentWidth - left - width}px; top: ${top}px; ${size}`;
+    case 'downward':
+        return `left: ${left}px; top: ${top}px; width: ${width}px; height: auto; min-height: ${height}px; ` +
+            'white-space: normal;';
+    default:
+        return `left: ${left}px; top: ${top}px; ${size}`;
+    }
+}
+const growsWithText = new Set(['Label', 'Button']);
 
-function controlStyle(control) {
+function controlStyle(control, layout) {
     const { name, kind, rect } = control;
     const background = control.background === null ? '' : ` background-color: ${rgb(control.background)};`;
     if (kind === 'Form') {
@@ -151,13 +169,15 @@ function controlStyle(control) {
     if (choiceKinds.has(kind)) {
         // The input covers the whole control and draws the indicator; its caption shows the text.
         return `#${name} { ${box(rect)} }\n` +
-            `#${name} + .caption { left: ${rect.left}px; top: ${rect.top}px; height: ${rect.height}px; ` +
+            `#${name} + .caption { left: ${rect.left}px; top: ${rect.top}px; min-height: ${rect.height}px; ` +
             `line-height: ${rect.height}px; color: ${rgb(control.textColour)}; ${font(control.font)} }`;
     }
     const text = textKinds.has(kind) ? ` ${font(control.font)}` : '';
     // A label's line is as tall as its box, so its text sits in the middle.
     const line = kind === 'Label' ? ` line-height: ${rect.height}px;` : '';
-    return `#${name} { ${box(rect)} color: ${rgb(control.textColour)};${background}${text}${line} }`;
+    const place = growsWithText.has(kind) ? textBox(rect, control.grows, controlNamed(layout, control.parent).rect.width)
+        : box(rect);
+    return `#${name} { ${place} color: ${rgb(control.textColour)};${background}${text}${line} }`;
 }
 
 // Every control's box, colours and font, the window's font families, and the size of
@@ -169,5 +189,5 @@ export function controlsStyle(layout) {
         ?? fail('the intro page has no button');
     const root = `:root { --window-fonts: ${families}; --intro-button-width: ${button.rect.width}px; ` +
         `--intro-button-height: ${button.rect.height}px; }`;
-    return [root, ...layout.controls.map(controlStyle)].join('\n') + '\n';
+    return [root, ...layout.controls.map((control) => controlStyle(control, layout))].join('\n') + '\n';
 }

@@ -7,7 +7,8 @@
 // clicks on the groove by the page step, each repeating while held, after the delay and
 // at the interval of the desktop's style (the platform's convention, which stays the
 // face's); the thumb follows a mouse, pen or finger, and a middle click puts it under the
-// pointer. Every change of the position by the pointer calls onChange once, with the new
+// pointer; a finger steps only on an arrow, since on the groove it may scroll the page.
+// Every change of the position by the pointer calls onChange once, with the new
 // position; the wheel's turn goes to onWheel in notches, up positive, and the keys to the
 // core's key table (web/form.js); show() puts the thumb where the window says without
 // calling either.
@@ -148,6 +149,10 @@ class ZoomBar {
             return;
         }
         const part = this.partAt(x);
+        // A finger on the groove may be the start of a swipe that scrolls the page.
+        if (part !== 0 && !onArrow && event.pointerType === 'touch') {
+            return;
+        }
         if (part === 0) {
             this.press = { pointerId: event.pointerId, grab: x - ZoomBar.grooveStart - this.thumbOffset(), timer: 0 };
             return;
@@ -187,8 +192,15 @@ class ZoomBar {
         }
     }
 
-    // A notch is 100 pixels, 3 lines or 1 page of the browser's wheel delta.
+    // A notch is 100 pixels, 3 lines or 1 page of the browser's wheel delta. Where the
+    // page is larger than its viewport, the wheel scrolls the page, wherever the pointer
+    // stands, and the bar moves only by its thumb, its arrows and the keys; else it turns
+    // the bar as on the desktop.
     wheel(event) {
+        const page = document.scrollingElement;
+        if (page.scrollHeight > page.clientHeight || page.scrollWidth > page.clientWidth) {
+            return;
+        }
         event.preventDefault();
         const perNotch = [100, 3, 1][event.deltaMode] ?? 100;
         const delta = event.deltaY !== 0 ? -event.deltaY : event.deltaX;

@@ -16,6 +16,11 @@
 //   its handler, which recomputes the curves in the core and puts the picture on the
 //   canvas; the median, the mean, the slowest and the changes above one 60 Hz frame.
 //   WebKit's clock in the page counts whole milliseconds: there the mean tells more.
+// - a change of the arrangement: a window resized from 1366 × 657 to 390 × 664 CSS px
+//   and back, and a tablet turned from 820 × 1106 to 1106 × 820 and back, --runs times
+//   each way after a compute, each change timed inside the page from its resize event to
+//   the new arrangement laid out (in the frame's animation callback) and to the task
+//   after that frame, when it has been painted; the median and the slowest per engine.
 // The desktop's figures come from window_bench (WindowDrag, CoreDrag) and startup_bench
 // of a native build tree, when it is given. Each engine runs in a process of its own.
 //
@@ -89,10 +94,29 @@ function drag({ runs }) {
     return { times, reached, last, boxes };
 }
 
+// Runs in the page: each resize timed to its arrangement laid out and painted.
+function timeArrangements() {
+    window.lumidipArranged = [];
+    addEventListener('resize', () => {
+        const start = performance.now();
+        requestAnimationFrame(() => {
+            // The layout of the new arrangement, which the frame would do next.
+            document.getElementById('Form1').getBoundingClientRect();
+            const laidOut = performance.now() - start;
+            setTimeout(() => window.lumidipArranged.push({ laidOut, painted: performance.now() - start }), 0);
+        });
+    });
+}
+
+const arrangementChanges = [
+    { name: 'resize 1366 ↔ 390', from: { width: 1366, height: 657 }, to: { width: 390, height: 664 } },
+    { name: 'turn 820 × 1106 ↔ 1106 × 820', from: { width: 820, height: 1106 }, to: { width: 1106, height: 820 } },
+];
+
 // One engine's figures, in this process.
 async function measure() {
     const { launch, openPage, engineName, lacks } = await import('../../tests/web/support/browser.mjs');
-    const { ready } = await import('../../tests/web/support/window.mjs');
+    const { nextFrame, ready } = await import('../../tests/web/support/window.mjs');
     const { Page } = await import('../../tests/web/support/page.mjs');
     const { startFolderServer } = await import('../../tests/web/support/folder_server.mjs');
     const { appFolder } = await import('../../tests/web/support/browser.mjs');
@@ -173,9 +197,33 @@ async function measure() {
         drags.push({ name: setup.name, median: median(times), mean: times.reduce((a, b) => a + b) / times.length,
             max: Math.max(...times), over: times.filter((t) => t > frame).length, changes: times.length });
     }
+    const arrangements = [];
+    for (const { name, from, to } of arrangementChanges) {
+        const page = await openPage(browser, { viewport: from });
+        await ready(page);
+        await page.click('#Button7');
+        await page.click('#Button1');
+        await page.evaluate(timeArrangements);
+        const times = [];
+        for (let i = 0; i < 2 * Number(options.runs); ++i) {
+            const size = i % 2 === 0 ? to : from;
+            // MiniBrowser's window stays wider than its toolbar, about 450 px: its
+            // narrowest viewport stands for the 390 px one, in the same arrangement.
+            await page.resize(size);
+            await page.waitFor(() => window.lumidipArranged.length > 0, undefined,
+                { what: `the page resized to ${size.width} × ${size.height}` });
+            await nextFrame(page);
+            times.push(...await page.evaluate(() => window.lumidipArranged.splice(0)));
+        }
+        await page.close();
+        const laidOut = times.map((t) => t.laidOut);
+        const painted = times.map((t) => t.painted);
+        arrangements.push({ name, median: median(laidOut), max: Math.max(...laidOut), paintedMedian: median(painted),
+            paintedMax: Math.max(...painted), changes: times.length });
+    }
     const version = await browser.version();
     await browser.close();
-    return { engine: `${engineName} ${version}`, opens, drags };
+    return { engine: `${engineName} ${version}`, opens, drags, arrangements };
 }
 
 if (options.measure) {
@@ -233,6 +281,15 @@ for (const { engine, drags } of results) {
             ` ${String(over).padStart(4)}/${changes}` +
             ` | ${fixed(window?.median_ms).padStart(21)} ${fixed(window?.max_ms).padStart(7)} ${String(window?.over_frame ?? '–').padStart(8)}` +
             ` | ${fixed(core?.median_ms).padStart(19)} ${fixed(core?.max_ms).padStart(7)}`);
+    }
+}
+for (const { engine, arrangements } of results) {
+    console.log('');
+    console.log(`one change of the arrangement, after a compute, ms, in ${engine}`);
+    console.log('change                          laid out: median  slowest | painted: median  slowest  changes');
+    for (const { name, median: m, max, paintedMedian, paintedMax, changes } of arrangements) {
+        console.log(`${name.padEnd(32)}${fixed(m).padStart(16)} ${fixed(max).padStart(8)} |` +
+            ` ${fixed(paintedMedian).padStart(15)} ${fixed(paintedMax).padStart(8)} ${String(changes).padStart(8)}`);
     }
 }
 if (desktop.startup) {

@@ -32,6 +32,8 @@
 #include "tests/scenarios/scenarios.h"
 #include "tests/scenarios/shown.h"
 #include "tests/scenarios/window_player.h"
+#include "ui/arrangement.h"
+#include "ui/arrangement_json.h"
 #include "ui/json.h"
 #include "ui/layout_json.h"
 
@@ -139,6 +141,10 @@ int main(int argc, char* argv[])
         if (mode == "random" && argc == 5) {
             return Random(Separator(argv[2]), std::stoull(argv[3]), std::stoi(argv[4]));
         }
+        if (mode == "arrangement" && argc == 4) {
+            std::cout << layout::ArrangementJson(layout::ArrangementFor(std::stod(argv[2]), std::stod(argv[3]))) << '\n';
+            return 0;
+        }
         if (mode == "layout" && argc == 2) {
             std::cout << layout::LayoutJson();
             return 0;
@@ -151,6 +157,7 @@ int main(int argc, char* argv[])
                  "       scenario_player play <separator> < actions\n"
                  "       scenario_player sound <separator> < actions\n"
                  "       scenario_player random <separator> <seed> <count>\n"
-                 "       scenario_player layout\n";
+                 "       scenario_player layout\n"
+                 "       scenario_player arrangement <width> <height>\n";
     return 2;
 }

@@ -321,7 +321,7 @@ TEST(Arrangements, StateEveryKindOnceAtLeastAndNoStepTwice)
 }
 
 // Only Panel3 and Panel5 are too wide for the narrowest column; each flows with a
-// label right before its control, every control of the panel once.
+// label before its control and a readout after its check box, every control once.
 TEST(PanelFlows, HoldEveryControlOfTheirPanelLabelsFirst)
 {
     std::set<std::string_view> flowing;
@@ -339,11 +339,19 @@ TEST(PanelFlows, HoldEveryControlOfTheirPanelLabelsFirst)
             }
         }
         EXPECT_TRUE(std::is_permutation(order.begin(), order.end(), children.begin(), children.end()));
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            const std::string_view target = ControlNamed(order[i]).LabelFor;
-            if (!target.empty()) {
-                ASSERT_LT(i + 1, order.size());
-                EXPECT_EQ(order[i + 1], target);
+        const auto at = [&order](std::string_view name) {
+            return std::find(order.begin(), order.end(), name) - order.begin();
+        };
+        for (const std::string_view name : order) {
+            const Control& control = ControlNamed(name);
+            if (!control.LabelFor.empty()) {
+                EXPECT_LT(at(name), at(control.LabelFor)) << name;
+            }
+            // A readout named by its check box comes after it.
+            for (const std::string_view namer : control.NamedBy) {
+                if (!namer.empty() && ControlNamed(namer).Kind == ControlKind::CheckBox) {
+                    EXPECT_LT(at(namer), at(name)) << name;
+                }
             }
         }
     }

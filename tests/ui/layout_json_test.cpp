@@ -44,18 +44,18 @@ TEST(LayoutJson, WritesEachControlOnOneLine)
              R"("font":{"pixels":13,"bold":true},"textColour":[255,255,255],"background":null,)"
              R"("tabOrder":null,"accessibleName":"","screenReaderName":"y-zoom","labelFor":"ScrollBar1",)"
              R"("raisedBevel":false,)"
-             R"("checked":false,"range":null},)",
+             R"("checked":false,"grows":"rightward","range":null},)",
              R"({"name":"ScrollBar1","kind":"ScrollBar","role":"","parent":"Panel3",)"
              R"("rect":{"left":24,"top":37,"width":161,"height":12},"caption":"","playingCaption":"",)"
              R"("font":{"pixels":13,"bold":true},"textColour":[0,0,0],"background":null,)"
              R"("tabOrder":3,"accessibleName":"","screenReaderName":"y-zoom","labelFor":"","raisedBevel":false,)"
-             R"("checked":false,"range":{"minimum":20,"maximum":300,"position":60,"singleStep":1,"pageStep":1}},)",
+             R"("checked":false,"grows":"rightward","range":{"minimum":20,"maximum":300,"position":60,"singleStep":1,"pageStep":1}},)",
              R"({"name":"Edit1","kind":"ResultEdit","role":"","parent":"Panel5",)"
              R"("rect":{"left":227,"top":85,"width":62,"height":22},"caption":"","playingCaption":"",)"
              R"("font":{"pixels":13,"bold":true},"textColour":[0,0,0],"background":[255,255,255],)"
-             R"("tabOrder":1,"accessibleName":"Helligkeitsverlust mit Randverdunkelung",)"
+             R"("tabOrder":2,"accessibleName":"Helligkeitsverlust mit Randverdunkelung",)"
              R"("screenReaderName":"Helligkeitsverlust mit Randverdunkelung","labelFor":"",)"
-             R"("raisedBevel":false,"checked":false,"range":null},)",
+             R"("raisedBevel":false,"checked":false,"grows":"rightward","range":null},)",
          }) {
         EXPECT_NE(json.find("\n" + std::string(line) + "\n"), std::string::npos) << line;
     }
@@ -98,12 +98,14 @@ TEST(ArrangementsJson, WritesEachRangeOnOneLine)
     EXPECT_NE(json.find("\n"
                         R"({"kind":"oneColumn","minWidth":0,"maxWidth":345,"minHeight":0,"maxHeight":null,)"
                         R"("scrolls":true,"plot":{"widthLeft":16,"heightLeft":null},"width":[[16,1,0]],)"
-                        R"("height":[[1048,0,1]],"panels":[{"name":"Panel1","left":[[8,0,0]],"top":[[8,0,0]],)"
+                        R"("height":[[1047,0,1]],"panels":[{"name":"Panel1","left":[[8,0,0]],"top":[[8,0,0]],)"
                         R"("width":[[0,1,0]],"height":[[0,0,1]],"flows":false},)"),
               std::string::npos);
     // Panel3 flows in the narrowest column, as wide as the plot.
     EXPECT_NE(json.find(R"({"name":"Panel3","left":[[8,0,0]],"top":[[281,0,1]],"width":[[0,1,0]],)"
-                        R"("height":[[155,0,0]],"flows":true})"),
+                        R"("height":[[155,0,0]],"flows":true,"controls":[{"name":"Button2","left":8,"top":8,)"
+                        R"("width":105,"height":25},{"name":"Button6","left":121,"top":8,"width":105,"height":25},)"
+                        R"({"name":"Button5","left":8,"top":41,"width":105,"height":25},)"),
               std::string::npos);
     std::size_t from = 0;
     for (const layout::RangedArrangement& entry : layout::Arrangements()) {
@@ -121,6 +123,20 @@ TEST(ArrangementsJson, WritesEachRangeOnOneLine)
         from = at;
     }
     EXPECT_TRUE(json.ends_with("}]}\n]}"));
+}
+
+// The header's example: a phone's column at 390 px, its plot 374 × 249⅓, in hundredths.
+TEST(ArrangementJson, WritesThePlacedBoxesInHundredths)
+{
+    const std::string json = layout::ArrangementJson(layout::ArrangementFor(390, 664));
+    EXPECT_TRUE(json.starts_with(R"({"kind":"oneColumn","scrolls":true,"width":390,"height":1353.33,)"
+                                 R"("panels":[{"name":"Panel1","left":8,"top":8,"width":374,"height":249.33,)"
+                                 R"("controls":[]},)"))
+        << json;
+    // At 320 px Panel3 flows, its first button at the flow's edge.
+    EXPECT_NE(layout::ArrangementJson(layout::ArrangementFor(320, 600))
+                  .find(R"("controls":[{"name":"Button2","left":8,"top":8,"width":105,"height":25},)"),
+              std::string::npos);
 }
 
 }  // namespace

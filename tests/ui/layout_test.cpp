@@ -62,7 +62,7 @@ TEST(Layout, TabStopsFollowThePanelsAndTheirOrder)
         {"RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6", "RadioButton1"},
         {"Button2"}, {"Button6"}, {"Button5"}, {"ScrollBar1"}, {"ScrollBar2"}, {"Button4"},
         {"Edit3"}, {"Edit4"}, {"Edit5"}, {"Edit6"},
-        {"Button1"}, {"Edit1"}, {"CheckBox1"}, {"CheckBox2"}, {"Edit2"}, {"Button8"},
+        {"Button1"}, {"CheckBox1"}, {"Edit1"}, {"CheckBox2"}, {"Edit2"}, {"Button8"},
         {"Button7"},
     };
     EXPECT_EQ(TabStops(), expected);
@@ -193,6 +193,24 @@ TEST(Layout, ScreenReaderNames)
     for (const auto& [control, name] : names) {
         EXPECT_EQ(ScreenReaderName(ControlNamed(control)), name) << control;
     }
+}
+
+// Under a reader's wider text spacing, the heading over the readouts keeps its centre
+// over them, the credit line its right edge, so both stay inside their panels; the
+// labels of the parameter fields wrap, as their fields stand close beside them; every
+// other caption grows to its right.
+TEST(Layout, CaptionsGrowWhereTheyHaveRoom)
+{
+    for (const Control& control : Controls()) {
+        const Growth expected = control.Name == "Label5"                               ? Growth::BothWays
+                                : control.Name == "Label13"                            ? Growth::Leftward
+                                : control.Parent == "Panel4" && !control.LabelFor.empty() ? Growth::Downward
+                                                                                       : Growth::Rightward;
+        EXPECT_EQ(control.Grows, expected) << control.Name;
+    }
+    const Rect heading = ControlNamed("Label5").Bounds;
+    const Rect readout = ControlNamed("Edit1").Bounds;
+    EXPECT_EQ(2 * heading.Left + heading.Width, 2 * readout.Left + readout.Width);  // one centre
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ after(async () => {
 // The page in a viewport of that size and zoom, and how to close it.
 async function openAt({ width, height, zoom = 1 }) {
     if (!inFrame) {
-        const page = await openPage(browser, { viewport: { width, height, deviceScaleFactor: zoom } });
+        const page = await openPage(browser, { viewport: { width, height }, deviceScaleFactor: zoom });
         return { page, close: () => page.close() };
     }
     const path = `/frame-${width}x${height}.html`;

@@ -82,6 +82,30 @@ test('each notch of the wheel moves the bar under the pointer as the core says, 
     });
 });
 
+// A phone's column is higher than its viewport: there the wheel and a finger over a bar
+// scroll the page, and a finger moves the bar by its arrows alone.
+test('over a page that scrolls, the wheel and a finger on the groove scroll the page and leave the bar', async () => {
+    await withSimulation(browser, { viewport: { width: 390, height: 664 } }, async (page) => {
+        const bar = 'ScrollBar1';
+        const { position: start, singleStep } = range(bar);
+        await page.evaluate((id) => document.getElementById(id).scrollIntoView({ block: 'center' }), bar);
+        const before = await page.evaluate(() => scrollY);
+        const { thumb } = await barParts(page, bar);
+        await page.mouse.wheel(thumb.cx, thumb.cy, 100);
+        await page.waitFor((y) => scrollY > y, before, { what: 'the page to scroll' });
+        assert.equal(await position(page, bar), start, 'the wheel moved the bar');
+
+        const parts = await barParts(page, bar);
+        if (!lacks.touchPointer) {
+            const groove = (parts.thumb.x + parts.thumb.width + parts.add.x) / 2;
+            await page.touchDrag([{ x: groove, y: parts.thumb.cy }]);
+            assert.equal(await position(page, bar), start, 'a finger on the groove moved the bar');
+        }
+        await page.touchDrag([{ x: parts.add.cx, y: parts.add.cy }]);
+        await assertShowsCore(page, [['yzoom', start + singleStep]]);
+    });
+});
+
 test('the middle button puts the thumb under the pointer and drags it from there', { skip: lacks.middleButton }, async () => {
     await withSimulation(browser, {}, async (page) => {
         const { bar, thumb } = await barParts(page, 'ScrollBar1');

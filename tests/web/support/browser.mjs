@@ -42,10 +42,13 @@ export async function launch() {
 // share their permissions and storage.
 // url opens another copy of the page, such as the published folder's on a test's server.
 // forcedColors 'active' shows it as under a high-contrast theme (see lacks.forcedColors).
-// viewport is the page's size in CSS pixels.
+// viewport is the page's size in CSS pixels, deviceScaleFactor the device pixels per CSS
+// pixel (see lacks.deviceScaleFactor): a browser's zoom of Z on a screen of W × H is a
+// viewport of W / Z × H / Z at a ratio of Z.
 export async function openPage(browser, { url = pageUrl, locale = 'de-DE', permissions = [], initScript, inRunningBrowser = false,
-    forcedColors, viewport = largeViewport } = {}) {
-    return new Page(await browser.open(url, { locale, permissions, initScript, viewport, inRunningBrowser, forcedColors }));
+    forcedColors, viewport = largeViewport, deviceScaleFactor } = {}) {
+    return new Page(await browser.open(url, { locale, permissions, initScript, viewport, deviceScaleFactor, inRunningBrowser,
+        forcedColors }));
 }
 
 // The page in the first frame of a page that frames it, to be worked as a page of its own:

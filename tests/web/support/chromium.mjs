@@ -37,10 +37,9 @@ export async function launch() {
     }
     return {
         version: async () => browser.version(),
-        async open(url, { locale, permissions, initScript, viewport, inRunningBrowser = false, forcedColors }) {
-            // A device pixel ratio with the viewport emulates the browser's zoom.
-            const { deviceScaleFactor, ...size } = viewport;
-            const settings = { locale, permissions, viewport: size, deviceScaleFactor, forcedColors };
+        async open(url, { locale, permissions, initScript, viewport, deviceScaleFactor = 1, inRunningBrowser = false,
+            forcedColors }) {
+            const settings = { locale, permissions, viewport, deviceScaleFactor, forcedColors };
             const context = inRunningBrowser ? await runningContext(settings) : await browser.newContext(settings);
             const page = await context.newPage();
             const requests = [];
@@ -113,6 +112,8 @@ export async function launch() {
                         await session.detach();
                     }
                 },
+                // The viewport's new size in CSS px, at the device pixel ratio it opened with.
+                resize: (size) => page.setViewportSize(size),
                 isClosed: async () => page.isClosed(),
                 close: () => (inRunningBrowser ? page.close() : context.close()),
             };

@@ -40,14 +40,14 @@ export async function launch() {
     });
     return {
         version: () => browser.version(),
-        async open(url, { locale, initScript, viewport, inRunningBrowser = false }) {
+        async open(url, { locale, initScript, viewport, deviceScaleFactor = 1, inRunningBrowser = false }) {
             const context = inRunningBrowser ? browser.defaultBrowserContext() : await browser.createBrowserContext();
             const page = await context.newPage();
             const requests = [];
             const errors = [];
             page.on('request', (request) => requests.push(request.url()));
             page.on('pageerror', (error) => errors.push(String(error)));
-            await page.setViewport(viewport);
+            await page.setViewport({ ...viewport, deviceScaleFactor });
             // navigator.language and Intl's default, as the browser's language setting.
             await page.emulateLocale(locale);
             // Firefox runs it in the blank document before the page too, which has no
@@ -105,6 +105,7 @@ export async function launch() {
                     await finger.end();
                 },
                 screenshot: () => page.screenshot(),
+                resize: (size) => page.setViewport({ ...size, deviceScaleFactor }),
                 isClosed: async () => page.isClosed(),
                 close: () => (inRunningBrowser ? page.close() : context.close()),
             };

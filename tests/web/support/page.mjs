@@ -137,6 +137,11 @@ export class Page {
         }, selector);
     }
 
+    // The viewport's new size in CSS px, as a resized window or a turned tablet gives it.
+    resize(viewport) {
+        return this.tab.resize(viewport);
+    }
+
     // The viewport as a PNG.
     screenshot() {
         return this.tab.screenshot();

@@ -47,3 +47,9 @@ export function randomActions(separator, seed, count) {
 export function layoutTable() {
     return JSON.parse(run(['layout']));
 }
+
+// Where the core places the window's panels in a viewport of that size in CSS px
+// (ui/arrangement_json.h, ArrangementJson).
+export function arrangementFor(width, height) {
+    return JSON.parse(run(['arrangement', String(width), String(height)]));
+}

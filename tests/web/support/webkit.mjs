@@ -26,6 +26,10 @@ export const lacks = {
     installabilityReport: 'only Chromium tells a driver why it would not install a page as an app',
     clipboardFramePolicy: 'WebKit lets a click in a frame write the clipboard whatever the frame allows',
     middleButton: 'WebKitWebDriver presses the middle button but never lets it go, and the page sees no input after',
+    deviceScaleFactor: 'WebDriver cannot set the device pixel ratio: a zoom is the viewport\'s size in CSS px alone',
+    touchPointer: 'WebKitWebDriver\'s touch actions reach the page as a mouse\'s pointer events',
+    narrowWindow: 'MiniBrowser\'s window is no narrower than its toolbar, about 450 px, and a zoom to a narrower viewport '
+        + 'needs the device pixel ratio that WebDriver cannot set',
 };
 
 // WebDriver's numbers of the mouse buttons (see lacks.middleButton).
@@ -236,6 +240,7 @@ export async function launch() {
                     { type: 'pointerUp', button: 0 },
                 ]),
                 screenshot: () => session.screenshot(),
+                resize: (size) => fitWindow(session, size),
                 isClosed: async () => closed || (await session.windowHandles().catch(() => [])).length === 0,
                 async close() {
                     if (!closed && !inRunningBrowser) {

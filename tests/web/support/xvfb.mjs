@@ -9,8 +9,9 @@ import { once } from 'node:events';
 export async function startXvfb() {
     // -displayfd picks a free display and reports its number once the server accepts
     // clients; -noreset keeps it from resetting, and refusing clients meanwhile, each
-    // time its last client leaves.
-    const server = spawn('Xvfb', ['-displayfd', '3', '-noreset', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+    // time its last client leaves. The screen holds a browser window of the largest
+    // viewport the tests ask for, a school PC's 1920 × 947, with its bars.
+    const server = spawn('Xvfb', ['-displayfd', '3', '-noreset', '-screen', '0', '2048x1280x24', '-nolisten', 'tcp'],
         { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
     const kill = () => server.kill();
     process.once('exit', kill);

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+// The window under a reader's own text spacing (WCAG 1.4.12: line height 1.5, letters
+// 0.12 em, words 0.16 em, paragraphs 2 em apart), in one viewport of each of the core's
+// arrangements: no caption is cut, none runs out of its panel, and none covers another
+// control.
+import { before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { launch, openPage } from './support/browser.mjs';
+import { arrangementFor } from './support/scenario_player.mjs';
+import { ready } from './support/window.mjs';
+
+const spacing = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; word-spacing: 0.16em !important } '
+    + 'p { margin-bottom: 2em !important }';
+
+// Runs in the page: the reader's style, as a browser extension adds it, beside the
+// page's own, which its policy keeps from markup.
+function addStyle(text) {
+    const sheet = new CSSStyleSheet();
+    sheet.replaceSync(text);
+    document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];
+}
+
+// Runs in the page: what is wrong with each caption shown — its text beyond its own box
+// or its panel's, or over another control's box.
+function captionFaults() {
+    const box = (node) => {
+        const { left, top, right, bottom } = node.getBoundingClientRect();
+        return { left, top, right, bottom };
+    };
+    const within = (a, b) => a.left >= b.left - 0.5 && a.top >= b.top - 0.5 && a.right <= b.right + 0.5
+        && a.bottom <= b.bottom + 0.5;
+    const overlap = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5
+        && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
+    const shown = (element) => element.checkVisibility() && element.getClientRects().length > 0;
+    const controls = [...document.querySelectorAll('#Form1 > .panel > *')].filter(shown);
+    const faults = [];
+    for (const element of document.querySelectorAll('#Form1 .label, #Form1 button, #Form1 .caption')) {
+        if (!shown(element)) {
+            continue;
+        }
+        const name = element.id || `${element.htmlFor}'s caption`;
+        const range = document.createRange();
+        range.selectNodeContents(element);
+        const text = box(range);
+        if (!within(text, box(element))) {
+            faults.push(`${name} is cut`);
+        }
+        if (!within(text, box(element.parentElement))) {
+            faults.push(`${name} runs out of ${element.parentElement.id}`);
+        }
+        const own = element.classList.contains('caption') ? document.getElementById(element.htmlFor) : element;
+        for (const other of controls) {
+            if (other !== element && other !== own && !(other.classList.contains('caption') && other.htmlFor === own.id)
+                && overlap(text, box(other))) {
+                faults.push(`${name} covers ${other.id || `${other.htmlFor}'s caption`}`);
+            }
+        }
+    }
+    return faults;
+}
+
+// One viewport of each arrangement, Panel3 and Panel5 flowing in the narrowest.
+const viewports = [[1100, 800], [1366, 657], [1000, 540], [683, 800], [390, 664], [320, 640]];
+
+// Every fault in every viewport, found with one browser.
+const faults = [];
+before(async () => {
+    const browser = await launch();
+    try {
+        for (const [width, height] of viewports) {
+            const page = await openPage(browser, { viewport: { width, height } });
+            try {
+                await ready(page);
+                await page.click('#Button7');
+                await page.evaluate(addStyle, spacing);
+                const found = await page.evaluate(captionFaults);
+                faults.push(...found.map((fault) => `${width} × ${height} (${arrangementFor(width, height).kind}): ${fault}`));
+            } finally {
+                await page.close();
+            }
+        }
+    } finally {
+        await browser.close();
+    }
+});
+
+test('under a reader\'s text spacing no caption is cut or runs out of its panel', () => {
+    assert.deepEqual(faults.filter((fault) => !fault.includes(' covers ')), []);
+});
+
+// Where Panel5 flows, a readout stands at a fixed distance beside its check box, and a
+// wider caption reaches it.
+test('under a reader\'s text spacing no caption covers another control', {
+    todo: 'where Panel5 flows, a readout keeps its place when the check box\'s caption beside it grows',
+}, () => {
+    assert.deepEqual(faults.filter((fault) => fault.includes(' covers ')), []);
+});

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Lumidip-Team
+
+// The core's arrangements of the window (the layout JSON's "arrangements", see
+// ui/arrangement_json.h) as the page's style, written while the page is built: one media
+// query per range of viewport sizes, each placing the panels, the plot's size and the
+// controls of a panel that flows. So the first frame is arranged before any script runs,
+// and a resize or a turned tablet re-arranges the page without one.
+
+// The plot's size in CSS px, which every length of an arrangement may follow.
+const plotWidth = 'var(--plot-width)';
+const plotHeight = 'var(--plot-height)';
+
+function term([pixels, widths, heights]) {
+    const parts = [
+        ...(pixels !== 0 || (widths === 0 && heights === 0) ? [`${pixels}px`] : []),
+        ...(widths !== 0 ? [`${widths} * ${plotWidth}`] : []),
+        ...(heights !== 0 ? [`${heights} * ${plotHeight}`] : []),
+    ];
+    return parts.length === 1 && pixels !== 0 ? parts[0] : `calc(${parts.join(' + ')})`;
+}
+
+// The largest of the terms.
+function length(terms) {
+    const values = terms.map(term);
+    return values.length === 1 ? values[0] : `max(${values.join(', ')})`;
+}
+
+// min(750, viewport width − widthLeft, (viewport height − heightLeft) × 3 / 2), at least
+// the core's minimum; 750 where the rule leaves the plot its size.
+function plotWidthRule({ widthLeft, heightLeft }, { plot, minimumPlotWidth }) {
+    const bounds = [`${plot.width}px`];
+    if (widthLeft !== null) {
+        bounds.push(`calc(100vw - ${widthLeft}px)`);
+    }
+    if (heightLeft !== null) {
+        bounds.push(`calc((100vh - ${heightLeft}px) * ${plot.width} / ${plot.height})`);
+    }
+    return bounds.length === 1 ? bounds[0] : `max(${minimumPlotWidth}px, min(${bounds.join(', ')}))`;
+}
+
+// The rules inside a half-open range of widths and heights. An upper bound is a nested
+// "not" query, which excludes its edge exactly whatever fraction of a pixel the zoom gives.
+function inRange({ minWidth, maxWidth, minHeight, maxHeight }, rules) {
+    const lower = [...(minWidth > 0 ? [`(min-width: ${minWidth}px)`] : []),
+        ...(minHeight > 0 ? [`(min-height: ${minHeight}px)`] : [])];
+    let inner = rules;
+    for (const [bound, feature] of [[maxHeight, 'min-height'], [maxWidth, 'min-width']]) {
+        if (bound !== null) {
+            inner = `@media not all and (${feature}: ${bound}px) {\n${inner}\n}`;
+        }
+    }
+    return `@media ${lower.length > 0 ? lower.join(' and ') : 'all'} {\n${inner}\n}`;
+}
+
+const box = ({ left, top, width, height }) => `left: ${left}; top: ${top}; width: ${width}; height: ${height};`;
+
+function panelRules(panel, kinds) {
+    const rules = [`#${panel.name} { ${box({ left: length(panel.left), top: length(panel.top),
+        width: length(panel.width), height: length(panel.height) })} }`];
+    for (const control of panel.controls ?? []) {
+        // From its left, whichever edge the table's place keeps.
+        const place = `left: ${control.left}px; top: ${control.top}px; right: auto; transform: none;`;
+        rules.push(`#${control.name} { ${place} }`);
+        if (kinds[control.name] === 'RadioButton' || kinds[control.name] === 'CheckBox') {
+            rules.push(`#${control.name} + .caption { ${place} }`);
+        }
+    }
+    return rules;
+}
+
+// Where the plot keeps its 750 × 500 pixels at a whole device pixel ratio, each of its
+// pixels is a square of whole device pixels, drawn sharp; scaled otherwise, it is smoothed.
+function sharpPlot({ widthLeft, heightLeft }, { plot }, plotName) {
+    const atFullSize = [...(widthLeft !== null ? [`(min-width: ${widthLeft + plot.width}px)`] : []),
+        ...(heightLeft !== null ? [`(min-height: ${heightLeft + plot.height}px)`] : [])];
+    // The prefixed feature for the oldest WebKit, which lacks resolution.
+    const whole = [2, 3, 4].flatMap((ratio) => [`(resolution: ${ratio}dppx)`, `(-webkit-device-pixel-ratio: ${ratio})`])
+        .join(', ');
+    const rule = `@media ${whole} {\n#${plotName} { image-rendering: pixelated; }\n}`;
+    return atFullSize.length > 0 ? `@media ${atFullSize.join(' and ')} {\n${rule}\n}` : rule;
+}
+
+export function arrangementsStyle(layout) {
+    const { arrangements } = layout;
+    const plot = layout.controls.find((control) => control.role === 'plot');
+    const kinds = Object.fromEntries(layout.controls.map((control) => [control.name, control.kind]));
+    const form = layout.controls.find((control) => control.kind === 'Form').name;
+    const base = `#${plot.name} { width: ${plotWidth}; height: ${plotHeight}; }\n` +
+        `:root { --plot-height: calc(${plotWidth} * ${arrangements.plot.height} / ${arrangements.plot.width}); }`;
+    const ranges = arrangements.list.map((entry) => inRange(entry, [
+        `:root { --plot-width: ${plotWidthRule(entry.plot, arrangements)}; }`,
+        `#${form} { width: ${length(entry.width)}; height: ${length(entry.height)}; }`,
+        ...entry.panels.flatMap((panel) => panelRules(panel, kinds)),
+        sharpPlot(entry.plot, arrangements, plot.name),
+    ].join('\n')));
+    return [base, ...ranges].join('\n') + '\n';
+}

@@ -68,9 +68,17 @@ async function featuresLacked(css) {
     return found;
 }
 
-// iOS 15 lacks only the keyword clip and the two-keyword form of overflow.
+// What the oldest engines lack of a feature they have in part, and so what the style may use:
 const partlyThere = {
+    // iOS 15 lacks only the keyword clip and the two-keyword form of overflow.
     'css-overflow': (declaration) => declaration.type === 'decl' && /^(visible|hidden|scroll|auto)$/.test(declaration.value),
+    // Firefox 115 and iOS 15 lack only the keyword stretch of the intrinsic sizes.
+    'intrinsic-width': (declaration) => declaration.type === 'decl' && /^(max|min|fit)-content$/.test(declaration.value),
+    // iOS 15 knows a screen's density only as -webkit-device-pixel-ratio: each resolution
+    // asked for must be asked that way too.
+    'css-media-resolution': (declaration) => declaration.type === 'atrule' &&
+        [...declaration.params.matchAll(/\(resolution: *([0-9.]+)dppx\)/g)].every(([, ratio]) =>
+            declaration.params.includes(`(-webkit-device-pixel-ratio: ${ratio})`)),
 };
 
 test('the page\'s style uses only what the oldest engines have', async () => {

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "render/curve_sound.h"
 #include "render/plot_surface.h"
 #include "ui/handler_by_name.h"
 #include "ui/number_text.h"
@@ -163,7 +164,7 @@ EMSCRIPTEN_KEEPALIVE const LumidipSound* lumidip_sound()
         [] {
             const std::vector<std::int16_t>& samples = Form().Sound();
             LumidipSound& sound = State().Sound;
-            sound = LumidipSound{samples.data(), static_cast<std::uint32_t>(samples.size())};
+            sound = LumidipSound{samples.data(), static_cast<std::uint32_t>(samples.size()), lumidip::SoundRate};
             return static_cast<const LumidipSound*>(&sound);
         },
         static_cast<const LumidipSound*>(nullptr));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/error.h"
+#include "render/curve_sound.h"
 #include "ui/answer.h"
 #include "ui/number_text.h"
 #include "ui/snapshot.h"
@@ -185,6 +186,7 @@ TEST_F(Bridge, TheSoundAndItsKeys)
     window.Button1Click();
     ASSERT_EQ(window.Button8Click(), Answer::PlaySound);
     ASSERT_EQ(sound->Count, window.Sound().size());
+    EXPECT_EQ(sound->Rate, lumidip::SoundRate);
     EXPECT_TRUE(std::equal(window.Sound().begin(), window.Sound().end(), sound->Samples));
     EXPECT_EQ(takes("Edit3", escape), 1);
     EXPECT_EQ(takes("Panel9", escape), LUMIDIP_FAULT);

@@ -11,7 +11,7 @@ import assert from 'node:assert/strict';
 import { launch, openPage } from './support/browser.mjs';
 import { coreShows } from './support/scenario_player.mjs';
 import { endSound, expectedRecord, heard, soundHooksScript } from './support/sound_hooks.mjs';
-import { assertShowsCore, dialogs, dismissDialogs, nextFrame, playAsUser, ready, soundButton } from './support/window.mjs';
+import { assertShowsCore, captionAndName, dialogs, dismissDialogs, nextFrame, playAsUser, ready, soundButton } from './support/window.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -39,7 +39,7 @@ function core(actions) {
 }
 
 async function caption(page) {
-    return page.evaluate(`document.getElementById(${JSON.stringify(soundButton())}).textContent`);
+    return page.evaluate(captionAndName, soundButton());
 }
 
 // The page shows what the core's window shows, the sound's caption and its playing too.

@@ -289,6 +289,14 @@ async function tabWalk(page, stops) {
     return walked;
 }
 
+// Runs in the page: a button's caption, which is also its accessible name, or both
+// where they differ.
+export function captionAndName(id) {
+    const button = document.getElementById(id);
+    const name = button.getAttribute('aria-label') ?? button.textContent;
+    return name === button.textContent ? name : `caption ${button.textContent}, name ${name}`;
+}
+
 // Whether the page plays a sound, as its init script (sound_hooks.mjs) saw Web Audio,
 // and the sound button's caption, which is its name, as the core names it.
 async function soundDifferences(page, core) {
@@ -299,7 +307,7 @@ async function soundDifferences(page, core) {
     }
     const button = soundButton();
     const named = core.accessible.find((heardControl) => heardControl.control === button);
-    const caption = await page.evaluate(`document.getElementById(${JSON.stringify(button)}).textContent`);
+    const caption = await page.evaluate(captionAndName, button);
     if (named !== undefined && named.name !== caption) {
         found.push(`${button}'s caption: core ${JSON.stringify(named.name)}, web ${JSON.stringify(caption)}`);
     }

@@ -9,6 +9,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <exception>
 #include <optional>
@@ -38,6 +39,7 @@ struct Bridge {
     LumidipText Out{};
     LumidipPlot Plot{};
     LumidipSound Sound{};
+    std::vector<float> SoundFloats;
 };
 
 Bridge& State()
@@ -163,8 +165,14 @@ EMSCRIPTEN_KEEPALIVE const LumidipSound* lumidip_sound()
     return Guarded(
         [] {
             const std::vector<std::int16_t>& samples = Form().Sound();
+            // Turned into floats here, where it takes a fraction of what a script's loop takes.
+            std::vector<float>& floats = State().SoundFloats;
+            floats.resize(samples.size());
+            std::transform(samples.begin(), samples.end(), floats.begin(),
+                           [](std::int16_t sample) { return static_cast<float>(sample) / 32768.0F; });
             LumidipSound& sound = State().Sound;
-            sound = LumidipSound{samples.data(), static_cast<std::uint32_t>(samples.size()), lumidip::SoundRate};
+            sound = LumidipSound{samples.data(), static_cast<std::uint32_t>(samples.size()), lumidip::SoundRate,
+                                 floats.data()};
             return static_cast<const LumidipSound*>(&sound);
         },
         static_cast<const LumidipSound*>(nullptr));

@@ -129,15 +129,16 @@ const CoreBridge = (() => {
         takesKey(control, key) {
             return call('_lumidip_takes_key', [nameBytes(control), nameBytes(key)]) === 1;
         },
-        // The samples of the last 'playSound' answer, { samples, rate }: an Int16Array over
-        // the core's memory, to be read before the next call.
+        // The samples of the last 'playSound' answer as Web Audio takes them, { samples,
+        // rate }: a Float32Array of sample / 32768 over the core's memory, to be read
+        // before the next call.
         sound() {
             const pointer = core._lumidip_sound();
             if (pointer === 0) {
                 throw fault();
             }
             const at = pointer >> 2;
-            return { samples: new Int16Array(core.HEAPU8.buffer, core.HEAPU32[at], core.HEAPU32[at + 1]),
+            return { samples: new Float32Array(core.HEAPU8.buffer, core.HEAPU32[at + 3], core.HEAPU32[at + 1]),
                 rate: core.HEAP32[at + 2] };
         },
         // The page's sound came to its end by itself, or the engine would not play it.

@@ -4,12 +4,13 @@
 // The page's sound output: the core's samples through Web Audio. The one AudioContext
 // opens at the first press, inside the click or key that asked for the sound, since
 // every engine lets only a user's gesture start audio; the samples are the core's
-// (Window::Sound), 16-bit signed mono, turned into the floats Web Audio plays.
+// (Window::Sound), mono, as the floats Web Audio plays (the bridge turns them).
 // What the page does when the sound ends by itself or the engine refuses to play is the
 // caller's: it tells the core, which decides what the window shows.
 
 const PageSound = (() => {
     let context = null;
+    let buffer = null;
     // The source that plays now, or null: an end or a refusal that arrives for any
     // other is of a sound the core has already stopped.
     let playing = null;
@@ -28,12 +29,12 @@ const PageSound = (() => {
         let source;
         try {
             context ??= new AudioContext();
-            const buffer = context.createBuffer(1, samples.length, rate);
-            const floats = new Float32Array(samples.length);
-            for (let i = 0; i < samples.length; ++i) {
-                floats[i] = samples[i] / 32768;
+            // One buffer while the length stays: an engine's fresh buffer costs more to
+            // fill the first time than the copy of the samples.
+            if (buffer?.length !== samples.length || buffer.sampleRate !== rate) {
+                buffer = context.createBuffer(1, samples.length, rate);
             }
-            buffer.copyToChannel(floats, 0);
+            buffer.copyToChannel(samples, 0);
             source = new AudioBufferSourceNode(context, { buffer });
             source.connect(context.destination);
             source.addEventListener('ended', () => {

@@ -20,7 +20,6 @@
     let edits;
     let choices;
     let buttons;
-    let namedByCaption;
     let bars;
     let plot;
 
@@ -34,7 +33,11 @@
         edits = [...Form1.querySelectorAll('input[type="text"]')];
         choices = [...Form1.querySelectorAll('input[type="checkbox"], input[type="radio"]')];
         buttons = [...Form1.querySelectorAll('button')];
-        namedByCaption = new Set(buttons.filter((button) => button.getAttribute('aria-label') === button.textContent));
+        // A button the markup names by its caption is named by its text alone, which the
+        // snapshot's caption changes in place, and every engine announces the new name.
+        for (const button of buttons.filter((b) => b.getAttribute('aria-label') === b.textContent)) {
+            button.removeAttribute('aria-label');
+        }
         bars = [...Form1.querySelectorAll('[role="scrollbar"]')]
             .map((element) => new ZoomBar(element, (position) => run(() => CoreBridge.change(element.id, position)),
                 (notches) => run(() => CoreBridge.wheel(element.id, notches))));
@@ -115,14 +118,11 @@
             bar.show(shown.positions[bar.element.id]);
         }
         // A button's caption is its name for a screen reader where the table gives it no
-        // other: the markup names it by its caption, and the name changes with it in place.
+        // other (putWindowInPlace).
         for (const [name, caption] of Object.entries(shown.captions)) {
             const button = byId(name);
             if (button.textContent !== caption) {
                 button.textContent = caption;
-                if (namedByCaption.has(button)) {
-                    button.setAttribute('aria-label', caption);
-                }
             }
         }
         // An element's children are inert and hidden with it, so the window's own

@@ -83,11 +83,12 @@ function installSoundHooks(refusal) {
 }
 
 // What the page has handed to Web Audio: { contexts, plays: [{ rate, channels, length,
-// hash, first, stopped, ended }] }, and whether a source plays now.
+// hash, first, stopped, ended }] }, and whether a source plays now; null on a page
+// opened without the hooks.
 export async function heard(page) {
     return page.evaluate(() => {
         const hooks = window.lumidipSoundHooks;
-        return { contexts: hooks.contexts, playing: hooks.playing?.() ?? false,
+        return hooks === undefined ? null : { contexts: hooks.contexts, playing: hooks.playing?.() ?? false,
             plays: hooks.plays.map((p) => ({ ...p.record, stopped: p.stopped, ended: p.ended })) };
     });
 }

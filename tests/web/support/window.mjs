@@ -301,7 +301,8 @@ export function captionAndName(id) {
 // and the sound button's caption, which is its name, as the core names it.
 async function soundDifferences(page, core) {
     const found = [];
-    const { playing } = await heard(page);
+    // A page opened without the hooks plays no scenario's sound.
+    const { playing } = await heard(page) ?? { playing: false };
     if (playing !== core.soundPlaying) {
         found.push(`sound playing: core ${core.soundPlaying}, web ${playing}`);
     }

@@ -9,6 +9,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <exception>
 #include <optional>
@@ -17,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "render/curve_sound.h"
 #include "render/plot_surface.h"
 #include "ui/handler_by_name.h"
 #include "ui/number_text.h"
@@ -37,6 +39,7 @@ struct Bridge {
     LumidipText Out{};
     LumidipPlot Plot{};
     LumidipSound Sound{};
+    std::vector<float> SoundFloats;
 };
 
 Bridge& State()
@@ -162,8 +165,14 @@ EMSCRIPTEN_KEEPALIVE const LumidipSound* lumidip_sound()
     return Guarded(
         [] {
             const std::vector<std::int16_t>& samples = Form().Sound();
+            // Turned into floats here, where it takes a fraction of what a script's loop takes.
+            std::vector<float>& floats = State().SoundFloats;
+            floats.resize(samples.size());
+            std::transform(samples.begin(), samples.end(), floats.begin(),
+                           [](std::int16_t sample) { return static_cast<float>(sample) / 32768.0F; });
             LumidipSound& sound = State().Sound;
-            sound = LumidipSound{samples.data(), static_cast<std::uint32_t>(samples.size())};
+            sound = LumidipSound{samples.data(), static_cast<std::uint32_t>(samples.size()), lumidip::SoundRate,
+                                 floats.data()};
             return static_cast<const LumidipSound*>(&sound);
         },
         static_cast<const LumidipSound*>(nullptr));

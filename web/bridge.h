@@ -63,12 +63,16 @@ struct LumidipPlot {
     std::int32_t Width;
     std::int32_t Height;
 };
-// Read by JavaScript as two 32-bit words: the samples of the last "playSound" answer
-// (lumidip::Window::Sound()), 16-bit signed mono at 48 kHz, and how many; valid until the
-// next call into the window.
+// Read by JavaScript as four 32-bit words: the samples of the last "playSound" answer
+// (lumidip::Window::Sound()), 16-bit signed mono, how many, their rate per second
+// (lumidip::SoundRate), and the same samples as Web Audio takes them, floats of
+// sample / 32768 (exact: a 16-bit sample over a power of two); valid until the next call
+// into the window.
 struct LumidipSound {
     const std::int16_t* Samples;
     std::uint32_t Count;
+    std::int32_t Rate;
+    const float* Floats;
 };
 const LumidipSound* lumidip_sound();
 

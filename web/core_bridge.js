@@ -12,7 +12,8 @@
 // and after "Ende" a tab that stays open shows #Ended with the button #Restart.
 // <html data-core="ready"> marks the moment start-up has filled the fields and enabled
 // "zur Simulation". Every handler runs synchronously inside its DOM event, core call and
-// canvas update included (the clipboard alone finishes asynchronously).
+// canvas update included (the clipboard and the sound's end and refusal alone finish
+// asynchronously).
 
 const CoreBridge = (() => {
     const encoder = new TextEncoder();
@@ -123,9 +124,33 @@ const CoreBridge = (() => {
         clipboardRefused() {
             call('_lumidip_clipboard_refused', []);
         },
+        // Whether the page keeps this key of the key table from the browser now: Escape
+        // only while the sound plays, so that in silence it stays the browser's.
+        takesKey(control, key) {
+            return call('_lumidip_takes_key', [nameBytes(control), nameBytes(key)]) === 1;
+        },
+        // The samples of the last 'playSound' answer as Web Audio takes them, { samples,
+        // rate }: a Float32Array of sample / 32768 over the core's memory, to be read
+        // before the next call.
+        sound() {
+            const pointer = core._lumidip_sound();
+            if (pointer === 0) {
+                throw fault();
+            }
+            const at = pointer >> 2;
+            return { samples: new Float32Array(core.HEAPU8.buffer, core.HEAPU32[at + 3], core.HEAPU32[at + 1]),
+                rate: core.HEAP32[at + 2] };
+        },
+        // The page's sound came to its end by itself, or the engine would not play it.
+        soundEnded() {
+            call('_lumidip_sound_ended', []);
+        },
+        soundRefused() {
+            call('_lumidip_sound_refused', []);
+        },
 
         // What the window shows, its snapshot (ui/snapshot.h): { texts, checked,
-        // positions, usable, hidden, focus, errorBox, description }.
+        // positions, captions, usable, hidden, focus, errorBox, description, soundPlaying }.
         shown() {
             const pointer = core._lumidip_shown();
             if (pointer === 0) {

@@ -35,6 +35,11 @@
         edits = [...Form1.querySelectorAll('input[type="text"]')];
         choices = [...Form1.querySelectorAll('input[type="checkbox"], input[type="radio"]')];
         buttons = [...Form1.querySelectorAll('button')];
+        // A button the markup names by its caption is named by its text alone, which the
+        // snapshot's caption changes in place, and every engine announces the new name.
+        for (const button of buttons.filter((b) => b.getAttribute('aria-label') === b.textContent)) {
+            button.removeAttribute('aria-label');
+        }
         bars = [...Form1.querySelectorAll('[role="scrollbar"]')]
             .map((element) => new ZoomBar(element, (position) => run(() => CoreBridge.change(element.id, position)),
                 (notches) => run(() => CoreBridge.wheel(element.id, notches))));
@@ -108,6 +113,14 @@
         for (const bar of bars) {
             bar.show(shown.positions[bar.element.id]);
         }
+        // A button's caption is its name for a screen reader where the table gives it no
+        // other (putWindowInPlace).
+        for (const [name, caption] of Object.entries(shown.captions)) {
+            const button = byId(name);
+            if (button.textContent !== caption) {
+                button.textContent = caption;
+            }
+        }
         // An element's children are inert and hidden with it, so the window's own
         // children carry what can be used and what is hidden.
         for (const panel of Form1.children) {
@@ -122,6 +135,10 @@
         if (shown.focus !== '') {
             // The intro page's button comes after its words: the page opens at their start.
             byId(shown.focus).focus({ preventScroll: !introPage.hidden });
+        }
+        // Whatever stopped the sound in the core (a new picture, an error box) stops it here.
+        if (!shown.soundPlaying) {
+            PageSound.stop();
         }
         if (shown.errorBox !== '') {
             showError(shown.errorBox);
@@ -178,9 +195,19 @@
         byId('Restart').focus();
     }
 
+    // Started within the user's click or key, as every engine's autoplay rule asks; the
+    // sound's end and the engine's refusal come later and go to the core as its handlers.
+    function playSound() {
+        guarded(() => PageSound.play(CoreBridge.sound(), {
+            ended: () => run(() => CoreBridge.soundEnded()),
+            refused: () => run(() => CoreBridge.soundRefused()),
+        }));
+    }
+
     // What the page does for each of the core's answers (ui/answer.h), whichever button
     // or key gave it.
-    const carryOut = { none() {}, close, putPicture: toClipboard, emptyClipboard: toClipboard };
+    const carryOut = { none() {}, close, putPicture: toClipboard, emptyClipboard: toClipboard, playSound,
+        stopSound: PageSound.stop };
 
     function answered(handler) {
         let answer = 'none';
@@ -189,12 +216,13 @@
     }
 
     // The keys of the key table on a control of a kind it names go to the core, and not to
-    // the browser, which would also press a button on Space's release or move among the
-    // planets by itself; every other key stays the browser's.
+    // the browser, which would also press a button on Space's release, move among the
+    // planets by itself or type the sound's chord into a field; every other key stays the
+    // browser's, and so does one the core does not take now (Escape in silence).
     function theCoresKey(event) {
         const keys = PageTable.keys[PageTable.kinds[event.target.id]];
         const key = keyName(event);
-        return keys !== undefined && Object.hasOwn(keys, key) ? key : '';
+        return keys !== undefined && Object.hasOwn(keys, key) && CoreBridge.takesKey(event.target.id, key) ? key : '';
     }
 
     function wire() {

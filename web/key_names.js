@@ -3,10 +3,10 @@
 
 // The key table's name (ui/keys.h) of the key a keyboard event carries: 'Enter', 'Space',
 // 'Escape', 'Up', … 'PageUp', 'Home', as the browser names them but for the blank and the
-// arrows; empty for a key with Alt, Control, Meta or Shift held, which the table never has.
+// arrows, each held modifier before it as the table writes a chord: 'Ctrl+Shift+Enter'.
+// Whether the table has a name at all is the table's to say.
 function keyName(event) {
-    if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) {
-        return '';
-    }
-    return event.key === ' ' ? 'Space' : event.key.replace(/^Arrow/, '');
+    const held = [[event.altKey, 'Alt+'], [event.ctrlKey, 'Ctrl+'], [event.metaKey, 'Meta+'], [event.shiftKey, 'Shift+']]
+        .filter(([down]) => down).map(([, prefix]) => prefix).join('');
+    return held + (event.key === ' ' ? 'Space' : event.key.replace(/^Arrow/, ''));
 }

@@ -20,7 +20,13 @@
 //   and back, and a tablet turned from 820 × 1106 to 1106 × 820 and back, --runs times
 //   each way after a compute, each change timed inside the page from its resize event to
 //   the new arrangement laid out (in the frame's animation callback) and to the task
-//   after that frame, when it has been painted; the median and the slowest per engine.
+//   after that frame, when it has been painted; the median and the slowest per engine;
+// - "Kurve anhören" pressed on the plot of both curves, from the click to the moment the
+//   page starts the AudioBufferSourceNode with the core's samples in its buffer (the core
+//   renders them, the page turns them into floats and fills the AudioBuffer), timed in
+//   the page through the tests' Web Audio hooks (tests/web/support/sound_hooks.mjs),
+//   which keep the sound from the engine's output; the first press, which also opens the
+//   AudioContext, and the median and slowest of the presses after it.
 // The desktop's figures come from window_bench (WindowDrag, CoreDrag) and startup_bench
 // of a native build tree, when it is given. Each engine runs in a process of its own.
 //
@@ -29,7 +35,7 @@
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 
@@ -113,12 +119,31 @@ const arrangementChanges = [
     { name: 'turn 820 × 1106 ↔ 1106 × 820', from: { width: 820, height: 1106 }, to: { width: 1106, height: 820 } },
 ];
 
+// Runs in the page: the sound button pressed and pressed again (which stops the sound),
+// each press timed to the start of its source.
+function pressSound({ presses, button }) {
+    const element = document.getElementById(button);
+    const hooks = window.lumidipSoundHooks;
+    const times = [];
+    for (let i = 0; i < presses; ++i) {
+        const start = performance.now();
+        element.click();
+        if (hooks.plays.length !== i + 1) {
+            return { times, failed: `press ${i + 1} started no sound` };
+        }
+        times.push(hooks.plays.at(-1).startedAt - start);
+        element.click();
+    }
+    return { times, samples: hooks.plays[0].record.length, contexts: hooks.contexts };
+}
+
 // One engine's figures, in this process.
 async function measure() {
     const { launch, openPage, engineName, lacks } = await import('../../tests/web/support/browser.mjs');
     const { nextFrame, ready } = await import('../../tests/web/support/window.mjs');
     const { Page } = await import('../../tests/web/support/page.mjs');
     const { startFolderServer } = await import('../../tests/web/support/folder_server.mjs');
+    const { soundHooksScript } = await import('../../tests/web/support/sound_hooks.mjs');
     const { appFolder } = await import('../../tests/web/support/browser.mjs');
     const browser = await launch();
     const folder = mkdtempSync(join(tmpdir(), 'lumidip-bench-'));
@@ -221,9 +246,25 @@ async function measure() {
         arrangements.push({ name, median: median(laidOut), max: Math.max(...laidOut), paintedMedian: median(painted),
             paintedMax: Math.max(...painted), changes: times.length });
     }
+    // The layout table the page was built from lies beside it.
+    const layout = JSON.parse(readFileSync(join(dirname(options.page), 'layout.json'), 'utf8'));
+    const soundPage = await openPage(browser, { initScript: soundHooksScript() });
+    await ready(soundPage);
+    for (const control of ['Button7', 'CheckBox2', 'Button1']) {
+        await soundPage.click(`#${control}`);
+    }
+    const pressed = await soundPage.evaluate(pressSound, { presses: Number(options.runs) * 10,
+        button: layout.controls.find((control) => control.role === 'sound').name });
+    await soundPage.close();
+    if (pressed.failed) {
+        throw new Error(`the sound: ${pressed.failed}`);
+    }
+    const later = pressed.times.slice(1);
+    const sound = { first: pressed.times[0], median: median(later), max: Math.max(...later), presses: pressed.times.length,
+        samples: pressed.samples, contexts: pressed.contexts };
     const version = await browser.version();
     await browser.close();
-    return { engine: `${engineName} ${version}`, opens, drags, arrangements };
+    return { engine: `${engineName} ${version}`, opens, drags, arrangements, sound };
 }
 
 if (options.measure) {
@@ -291,6 +332,13 @@ for (const { engine, arrangements } of results) {
         console.log(`${name.padEnd(32)}${fixed(m).padStart(16)} ${fixed(max).padStart(8)} |` +
             ` ${fixed(paintedMedian).padStart(15)} ${fixed(paintedMax).padStart(8)} ${String(changes).padStart(8)}`);
     }
+}
+console.log('');
+console.log('"Kurve anhören", both curves: the press to the samples handed to Web Audio (AudioBuffer filled, start called), ms');
+console.log('engine                              first press (opens the context)   median  slowest  presses  samples');
+for (const { engine, sound } of results) {
+    console.log(`${engine.padEnd(36)}${fixed(sound.first).padStart(31)} ${fixed(sound.median).padStart(8)} ` +
+        `${fixed(sound.max).padStart(8)} ${String(sound.presses).padStart(8)} ${String(sound.samples).padStart(8)}`);
 }
 if (desktop.startup) {
     console.log('');

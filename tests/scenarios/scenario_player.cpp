@@ -18,6 +18,8 @@
 //       reads actions as "play" does and writes the samples of the last sound the window
 //       played (Window::Sound()), 16-bit little-endian mono at 48 kHz, for the faces' tests
 //       to compare with what their sound output played.
+//   scenario_player sound-rate
+//       writes the rate of those samples per second.
 //   scenario_player layout
 //       writes the layout table as JSON (ui/layout_json.h), as the page's build reads it.
 
@@ -27,6 +29,7 @@
 #include <string>
 #include <string_view>
 
+#include "render/curve_sound.h"
 #include "tests/scenarios/action_script.h"
 #include "tests/scenarios/random_cases.h"
 #include "tests/scenarios/scenarios.h"
@@ -138,6 +141,10 @@ int main(int argc, char* argv[])
         if (mode == "sound" && argc == 3) {
             return Sound(Separator(argv[2]));
         }
+        if (mode == "sound-rate" && argc == 2) {
+            std::cout << lumidip::SoundRate << '\n';
+            return 0;
+        }
         if (mode == "random" && argc == 5) {
             return Random(Separator(argv[2]), std::stoull(argv[3]), std::stoi(argv[4]));
         }
@@ -156,6 +163,7 @@ int main(int argc, char* argv[])
     std::cerr << "usage: scenario_player scenarios <separator>\n"
                  "       scenario_player play <separator> < actions\n"
                  "       scenario_player sound <separator> < actions\n"
+                 "       scenario_player sound-rate\n"
                  "       scenario_player random <separator> <seed> <count>\n"
                  "       scenario_player layout\n"
                  "       scenario_player arrangement <width> <height>\n";

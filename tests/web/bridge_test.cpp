@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/error.h"
+#include "render/curve_sound.h"
 #include "ui/answer.h"
 #include "ui/number_text.h"
 #include "ui/snapshot.h"
@@ -185,6 +187,10 @@ TEST_F(Bridge, TheSoundAndItsKeys)
     window.Button1Click();
     ASSERT_EQ(window.Button8Click(), Answer::PlaySound);
     ASSERT_EQ(sound->Count, window.Sound().size());
+    EXPECT_EQ(sound->Rate, lumidip::SoundRate);
+    for (std::size_t i = 0; i < sound->Count; ++i) {
+        ASSERT_EQ(sound->Floats[i] * 32768.0F, static_cast<float>(sound->Samples[i])) << "sample " << i;
+    }
     EXPECT_TRUE(std::equal(window.Sound().begin(), window.Sound().end(), sound->Samples));
     EXPECT_EQ(takes("Edit3", escape), 1);
     EXPECT_EQ(takes("Panel9", escape), LUMIDIP_FAULT);

@@ -6,11 +6,12 @@ import { execFileSync } from 'node:child_process';
 
 const tool = process.env.LUMIDIP_SCENARIO_PLAYER;
 
-function run(args, input) {
+function run(args, input, encoding = 'utf8') {
     if (!tool) {
         throw new Error('LUMIDIP_SCENARIO_PLAYER is not set: run these tests through CTest of the native tree');
     }
-    return execFileSync(tool, args, { input, encoding: 'utf8', maxBuffer: 1 << 30 });
+    return execFileSync(tool, args, { input: input === undefined ? undefined : Buffer.from(input, 'utf8'), encoding,
+        maxBuffer: 1 << 30 });
 }
 
 const jsonLines = (text) => text.split('\n').filter((line) => line !== '').map((line) => JSON.parse(line));
@@ -37,6 +38,15 @@ export function coreShows(actions, separator) {
 // steps[i - 1].
 export function scenarios(separator) {
     return jsonLines(run(['scenarios', separator]));
+}
+
+// The samples of the last sound the core's window played after the actions (16-bit
+// signed, little-endian, mono) as a Buffer, and their rate per second.
+export function coreSound(actions, separator) {
+    return run(['sound', separator], formatActions(actions), 'buffer');
+}
+export function coreSoundRate() {
+    return Number(run(['sound-rate']));
 }
 
 export function randomActions(separator, seed, count) {

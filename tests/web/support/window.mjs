@@ -6,11 +6,14 @@
 import { pageUrl } from './browser.mjs';
 import { comparePictures, nonWhitePixels } from './pixels.mjs';
 import { coreShows, layoutTable } from './scenario_player.mjs';
+import { endSound, heard, refuseSound } from './sound_hooks.mjs';
 
 // From the layout table, asked for only when needed: the benchmark uses this module
 // without the player.
 const ofKind = (kind) => layoutTable().controls.filter((control) => control.kind === kind);
 export const planets = () => ofKind('RadioButton').map((control) => control.name);
+let soundButtonName;
+export const soundButton = () => (soundButtonName ??= layoutTable().controls.find((control) => control.role === 'sound').name);
 // Each bar's range and steps.
 const barRanges = () => Object.fromEntries(ofKind('ScrollBar').map((control) => [control.name, control.range]));
 
@@ -125,7 +128,9 @@ export async function playAsUser(page, actions) {
         } else if (verb === 'focus') {
             await page.focus(`#${args[0]}`);
         } else if (verb === 'key') {
-            await page.press(['Up', 'Down', 'Left', 'Right'].includes(args[0]) ? `Arrow${args[0]}` : args[0]);
+            // The table's chords name Control as 'Ctrl', the drivers as 'Control'.
+            await page.press(['Up', 'Down', 'Left', 'Right'].includes(args[0]) ? `Arrow${args[0]}`
+                : args[0].replace(/^Ctrl\+/, 'Control+'));
             await nextFrame(page);
             messages.push(...await dismissDialogs(page));
         } else if (verb === 'field') {
@@ -144,6 +149,17 @@ export async function playAsUser(page, actions) {
             }
         } else if (verb === 'compute' || verb === 'clear') {
             await page.click(verb === 'compute' ? '#Button1' : '#Button4');
+            await nextFrame(page);
+            messages.push(...await dismissDialogs(page));
+        } else if (verb === 'sound') {
+            // The sound's end and a refusal as the engine would report them (sound_hooks.mjs).
+            if (args[0] === 'end') {
+                await endSound(page);
+            } else if (args[0] === 'refused') {
+                await refuseSound(page);
+            } else {
+                await page.click(`#${soundButton()}`);
+            }
             await nextFrame(page);
             messages.push(...await dismissDialogs(page));
         } else if (verb === 'show') {
@@ -224,7 +240,7 @@ export async function playInside(page, actions) {
 }
 
 // What the core's record holds beside what the window shows: compared apart, or not here.
-const recordOnly = new Set(['label', 'empty', 'pixels', 'messages', 'focus', 'tabStops', 'accessible']);
+const recordOnly = new Set(['label', 'empty', 'soundPlaying', 'pixels', 'messages', 'focus', 'tabStops', 'accessible']);
 
 // What differs between the core's show and the page's: every text, check and position by
 // the control's name, the planet, the plot's description, the intro page, the error boxes
@@ -273,8 +289,35 @@ async function tabWalk(page, stops) {
     return walked;
 }
 
+// Runs in the page: a button's caption, which is also its accessible name, or both
+// where they differ.
+export function captionAndName(id) {
+    const button = document.getElementById(id);
+    const name = button.getAttribute('aria-label') ?? button.textContent;
+    return name === button.textContent ? name : `caption ${button.textContent}, name ${name}`;
+}
+
+// Whether the page plays a sound, as its init script (sound_hooks.mjs) saw Web Audio,
+// and the sound button's caption, which is its name, as the core names it.
+async function soundDifferences(page, core) {
+    const found = [];
+    // A page opened without the hooks plays no scenario's sound.
+    const { playing } = await heard(page) ?? { playing: false };
+    if (playing !== core.soundPlaying) {
+        found.push(`sound playing: core ${core.soundPlaying}, web ${playing}`);
+    }
+    const button = soundButton();
+    const named = core.accessible.find((heardControl) => heardControl.control === button);
+    const caption = await page.evaluate(captionAndName, button);
+    if (named !== undefined && named.name !== caption) {
+        found.push(`${button}'s caption: core ${JSON.stringify(named.name)}, web ${JSON.stringify(caption)}`);
+    }
+    return found;
+}
+
 async function differencesFromCore(page, core, web, tabStopsBefore) {
     const { found } = differences(core, web);
+    found.push(...await soundDifferences(page, core));
     const focus = await focused(page);
     if (focus !== core.focus) {
         found.push(`focus: core ${core.focus}, web ${focus}`);

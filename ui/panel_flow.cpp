@@ -18,7 +18,9 @@ namespace {
 const std::array Flows{
     PanelFlow{"Panel3",
               {{"Button2", "Button6", "Button5"}, {"Label8", "ScrollBar1"}, {"Label7", "ScrollBar2"}, {"Button4"}}},
-    PanelFlow{"Panel5", {{"Button1"}, {"Label5"}, {"CheckBox1", "Edit1"}, {"CheckBox2", "Edit2"}, {"Button8"}}},
+    // Each readout on a line of its own below its check box, whose caption may grow with a
+    // reader's spacing where a readout beside it would be covered.
+    PanelFlow{"Panel5", {{"Button1"}, {"Label5"}, {"CheckBox1"}, {"Edit1"}, {"CheckBox2"}, {"Edit2"}, {"Button8"}}},
 };
 
 int WidthOf(std::string_view control)

@@ -98,7 +98,7 @@ TEST(ArrangementsJson, WritesEachRangeOnOneLine)
     EXPECT_NE(json.find("\n"
                         R"({"kind":"oneColumn","minWidth":0,"maxWidth":345,"minHeight":0,"maxHeight":null,)"
                         R"("scrolls":true,"plot":{"widthLeft":16,"heightLeft":null},"width":[[16,1,0]],)"
-                        R"("height":[[1047,0,1]],"panels":[{"name":"Panel1","left":[[8,0,0]],"top":[[8,0,0]],)"
+                        R"("height":[[1097,0,1]],"panels":[{"name":"Panel1","left":[[8,0,0]],"top":[[8,0,0]],)"
                         R"("width":[[0,1,0]],"height":[[0,0,1]],"flows":false},)"),
               std::string::npos);
     // Panel3 flows in the narrowest column, as wide as the plot.

@@ -90,10 +90,6 @@ test('under a reader\'s text spacing no caption is cut or runs out of its panel'
     assert.deepEqual(faults.filter((fault) => !fault.includes(' covers ')), []);
 });
 
-// Where Panel5 flows, a readout stands at a fixed distance beside its check box, and a
-// wider caption reaches it.
-test('under a reader\'s text spacing no caption covers another control', {
-    todo: 'where Panel5 flows, a readout keeps its place when the check box\'s caption beside it grows',
-}, () => {
+test('under a reader\'s text spacing no caption covers another control', () => {
     assert.deepEqual(faults.filter((fault) => fault.includes(' covers ')), []);
 });

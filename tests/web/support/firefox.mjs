@@ -36,6 +36,11 @@ export async function launch() {
             // The web bench times single changes in the page, below Firefox's default
             // millisecond.
             'privacy.reduceTimerPrecision': false,
+            // A finger lifted after more than Firefox's tap time (300 ms) makes no click,
+            // and the driver's touch start and end are two round trips, which a loaded
+            // machine can keep that far apart: "zur Simulation" tapped so on 2 cores
+            // once left the intro page in place.
+            'apz.max_tap_time': 60000,
         },
     });
     return {

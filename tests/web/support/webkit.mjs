@@ -131,11 +131,28 @@ function recordErrors() {
     return true;
 }
 
+// MiniBrowser answers a window request with the size its window took (no narrower than
+// its toolbar) before the page has seen it: on a loaded machine the page still showed
+// the old size when it was measured.
+async function resizeWindow(session, rect) {
+    const { width, height } = await session.setWindowRect(rect);
+    const seen = await session.execute(`return (async ([width, height]) => {
+        const deadline = performance.now() + 10000;
+        while ((outerWidth !== width || outerHeight !== height) && performance.now() < deadline) {
+            await new Promise((resolve) => setTimeout(resolve, 20));
+        }
+        return [outerWidth, outerHeight, innerWidth, innerHeight];
+    })(arguments);`, [width, height]);
+    if (seen[0] !== width || seen[1] !== height) {
+        throw new Error(`MiniBrowser's window took ${width}x${height}, but its page still saw ${seen[0]}x${seen[1]} 10 s later`);
+    }
+    return { width: seen[2], height: seen[3] };
+}
+
 // The window is the viewport and MiniBrowser's own bar above it.
 async function fitWindow(session, viewport) {
-    await session.setWindowRect(viewport);
-    const [width, height] = await session.execute('return [innerWidth, innerHeight];');
-    await session.setWindowRect({ width: 2 * viewport.width - width, height: 2 * viewport.height - height });
+    const { width, height } = await resizeWindow(session, viewport);
+    await resizeWindow(session, { width: 2 * viewport.width - width, height: 2 * viewport.height - height });
     session.viewport = `${viewport.width}x${viewport.height}`;
 }
 

@@ -78,7 +78,11 @@ export async function launch() {
                     await page.mouse.move(x, y);
                     await page.mouse.wheel(0, deltaY);
                 },
-                press: (key) => page.keyboard.press(key),
+                async press(keys) {
+                    for (const key of keys) {
+                        await page.keyboard.press(key);
+                    }
+                },
                 type: (text) => page.keyboard.type(text),
                 async touch(points) {
                     const session = await context.newCDPSession(page);

@@ -80,7 +80,7 @@ export async function launch() {
                     await page.mouse.move(x, y);
                     await page.mouse.wheel({ deltaY });
                 },
-                async press(key) {
+                async press(keys) {
                     // The keys go straight into the page, also once Tab has moved the
                     // focus on to the browser's own controls, and the page would stay
                     // without focus. A user's Tabs through those controls lead back into
@@ -93,12 +93,14 @@ export async function launch() {
                         await page.bringToFront();
                         await page.mouse.click(viewport.width - 1, viewport.height - 1);
                     }
-                    const values = keyValuesOf(key);
-                    for (const value of values) {
-                        await page.keyboard.down(value);
-                    }
-                    for (const value of values.reverse()) {
-                        await page.keyboard.up(value);
+                    for (const key of keys) {
+                        const values = keyValuesOf(key);
+                        for (const value of values) {
+                            await page.keyboard.down(value);
+                        }
+                        for (const value of values.reverse()) {
+                            await page.keyboard.up(value);
+                        }
                     }
                 },
                 type: (text) => page.keyboard.type(text),

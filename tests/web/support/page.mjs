@@ -95,7 +95,13 @@ export class Page {
 
     // A key or a combination as 'Shift+Tab', 'Control+A'.
     press(key) {
-        return this.tab.press(key);
+        return this.tab.press([key]);
+    }
+
+    // Keys one after another as a user types them, in as few requests to the engine as it
+    // takes: a bar moved across its range is hundreds of them.
+    pressEach(keys) {
+        return this.tab.press(keys);
     }
 
     type(text) {

@@ -81,7 +81,13 @@ function listensOn(pid, port) {
 
 async function startDriver(display, locale) {
     const language = `${locale.replace('-', '_')}.UTF-8`;
-    const env = { ...process.env, DISPLAY: display, LANG: language, LC_ALL: language };
+    // Without a GPU, WebKit paints through Mesa's software GL: that took 1.4 times the
+    // processor time a page needs to open with Skia's own painting, and on 2 cores that
+    // time is the suite's. (Without DMA buffers it would take less, but MiniBrowser then
+    // never answers a request for a screenshot.)
+    const env = {
+        ...process.env, DISPLAY: display, LANG: language, LC_ALL: language, WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1',
+    };
     delete env.LANGUAGE;
     for (let attempt = 1; ; attempt += 1) {
         const port = await freePort();
@@ -233,7 +239,7 @@ export async function launch() {
                     }
                     return {
                         evaluate: (source) => inFrame(() => session.execute(`return (${source});`)),
-                        press: (key) => inFrame(() => session.perform([{ type: 'key', id: 'keyboard', actions: keyActions(key) }])),
+                        press: (keys) => inFrame(() => session.perform([{ type: 'key', id: 'keyboard', actions: keys.flatMap(keyActions) }])),
                     };
                 },
                 pointer: (steps) => pointer('mouse', steps.map((step) => (step.type === 'move'
@@ -247,7 +253,7 @@ export async function launch() {
                     await session.perform([{ type: 'wheel', id: `wheel${wheels}`,
                         actions: [{ type: 'scroll', x, y, deltaX: 0, deltaY, duration: 0 }] }]);
                 },
-                press: (key) => session.perform([{ type: 'key', id: 'keyboard', actions: keyActions(key) }]),
+                press: (keys) => session.perform([{ type: 'key', id: 'keyboard', actions: keys.flatMap(keyActions) }]),
                 type: (text) => session.perform([{ type: 'key', id: 'keyboard',
                     actions: [...text].flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]) }]),
                 touch: (points) => pointer('touch', [

@@ -141,12 +141,13 @@ export async function playAsUser(page, actions) {
             }
         } else if (verb === 'yzoom' || verb === 'xzoom') {
             const bar = verb === 'yzoom' ? 'ScrollBar1' : 'ScrollBar2';
+            // All keys at once: the core's player moves the bar in one change, so a move
+            // with a failing step in it (an error box that takes the keys after it) could
+            // not match it anyway.
             await page.focus(`#${bar}`);
-            for (const key of zoomKeys((await controls(page))[bar], Number(args[0]), barRanges()[bar])) {
-                await page.press(key);
-                messages.push(...await dismissDialogs(page));
-                await page.focus(`#${bar}`);
-            }
+            await page.pressEach(zoomKeys((await controls(page))[bar], Number(args[0]), barRanges()[bar]));
+            messages.push(...await dismissDialogs(page));
+            await page.focus(`#${bar}`);
         } else if (verb === 'compute' || verb === 'clear') {
             await page.click(verb === 'compute' ? '#Button1' : '#Button4');
             await nextFrame(page);

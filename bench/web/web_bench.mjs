@@ -145,7 +145,7 @@ async function measure() {
     const { startFolderServer } = await import('../../tests/web/support/folder_server.mjs');
     const { soundHooksScript } = await import('../../tests/web/support/sound_hooks.mjs');
     const { appFolder } = await import('../../tests/web/support/browser.mjs');
-    const browser = await launch();
+    const browser = await launch({ wholeBrowser: true });
     const folder = mkdtempSync(join(tmpdir(), 'lumidip-bench-'));
     const oneLineMarkup = '<!DOCTYPE html><html lang="de"><head><meta charset="utf-8"><title>Eine Zeile</title></head>' +
         '<body><p>Eine Zeile Text.</p></body></html>';

@@ -21,7 +21,8 @@ import { assertShowsCore, dialogs, dismissDialogs, playAsUser, ready } from './s
 let browser;
 const servers = [];
 const scratch = mkdtempSync(join(tmpdir(), 'lumidip-folder-'));
-before(async () => { browser = await launch(); });
+// Only the whole browser knows whether it would install the folder as an app.
+before(async () => { browser = await launch({ wholeBrowser: true }); });
 after(async () => {
     await browser?.close();
     for (const server of servers) {

@@ -27,12 +27,15 @@ export const appFolder = join(dirname(pagePath), 'lumidip');
 // Larger than the window, which then shows at its own size.
 const largeViewport = { width: 1100, height: 800 };
 
-export async function launch() {
+// wholeBrowser asks for the browser a user runs where the engine's driver otherwise gets
+// its engine alone (Chromium's headless shell): what the browser itself answers, such as
+// whether it would install the page as an app, and what the web bench times.
+export async function launch({ wholeBrowser = false } = {}) {
     if (!existsSync(pagePath)) {
         throw new Error(`the web edition's page ${pagePath} is missing: build it with ` +
             '"cmake --preset web && cmake --build --preset web" (or set LUMIDIP_WEB_PAGE)');
     }
-    return adapter.launch();
+    return adapter.launch({ wholeBrowser });
 }
 
 // A page of the web edition with a fresh state of its own. The clipboard permissions

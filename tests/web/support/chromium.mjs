@@ -22,9 +22,13 @@ const flags = [
     '--disable-sync',
 ];
 
-export async function launch() {
+// The headless shell is Chromium's engine without the browser's own windows: a page opened
+// in a quarter of the processor time the browser took, whose address bar opened pages of
+// its own for its pop-ups with every window.
+export async function launch({ wholeBrowser }) {
     // Each browser gets a fresh profile of its own in a temporary directory.
-    const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: flags });
+    const executablePath = wholeBrowser ? '/usr/bin/chromium' : '/usr/bin/chromium-headless-shell';
+    const browser = await chromium.launch({ executablePath, headless: true, args: flags });
     // The context of the pages opened as in a browser that runs already (the web bench's),
     // with a blank tab kept open in it, as a running browser has one tab at least.
     let running = null;

@@ -22,6 +22,7 @@
 #include "desktop/error_box.h"
 #include "desktop/key_names.h"
 #include "desktop/plot_image.h"
+#include "desktop/qt_text.h"
 #include "desktop/sound_output.h"
 #include "desktop/zoom_bar.h"
 #include "ui/handler_by_name.h"
@@ -37,11 +38,6 @@ char32_t LocaleSeparator()
 {
     const QList<uint> separator = QLocale::system().decimalPoint().toUcs4();
     return separator.isEmpty() ? FallbackSeparator : static_cast<char32_t>(separator.front());
-}
-
-QString Text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 std::string Utf8(const QString& text)

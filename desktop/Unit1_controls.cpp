@@ -24,6 +24,7 @@
 #include "desktop/grey_map.h"
 #include "desktop/intro_text.h"
 #include "desktop/plot_image.h"
+#include "desktop/qt_text.h"
 #include "desktop/zoom_bar.h"
 #include "ui/layout.h"
 
@@ -39,11 +40,6 @@ namespace lumidip {
 namespace {
 
 using layout::ControlKind;
-
-QString Text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 QColor Colour(Rgb rgb)
 {

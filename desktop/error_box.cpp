@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include "desktop/key_names.h"
+#include "desktop/qt_text.h"
 #include "ui/keys.h"
 #include "ui/layout.h"
 
@@ -45,8 +46,8 @@ void ShowErrorBox(QWidget* parent, std::string_view text)
 {
     // The window's caption, as the program's start gives it to Qt for every window.
     const std::string_view caption = layout::ControlNamed("Form1").Caption;
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, Text(caption),
+                    Text(text), QMessageBox::Ok, parent);
     // Qt would guess rich text from a message that holds markup.
     box.setTextFormat(Qt::PlainText);
     new BoxKeys(box);

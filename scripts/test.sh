@@ -26,7 +26,7 @@ jobs=$(nproc)
 # Run one after another, the dev tree's browser and screen-reader tests (each with its
 # own browser and X server) would take most of CI's time: a third as many as there are
 # cores run side by side, and two at least, since each keeps a core busy only about two
-# thirds of its time. The ARM presets set their own.
+# thirds of its time. The ARM presets set their own; the other trees' tests run one a core.
 browsers_at_once=$(( (jobs + 2) / 3 ))
 [ "$browsers_at_once" -ge 2 ] || browsers_at_once=2
 
@@ -36,8 +36,10 @@ for preset in web dev asan armhf arm64 x86-64-ld64; do
     stage "$preset build" cmake --build --preset "$preset" --parallel "$jobs"
     if [ "$preset" = dev ]; then
         stage "$preset tests" ctest --preset "$preset" --parallel "$browsers_at_once"
-    else
+    elif [ "$preset" = armhf ] || [ "$preset" = arm64 ]; then
         stage "$preset tests" ctest --preset "$preset"
+    else
+        stage "$preset tests" ctest --preset "$preset" --parallel "$jobs"
     fi
 done
 stage fuzz bash scripts/fuzz.sh

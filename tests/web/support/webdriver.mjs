@@ -11,16 +11,20 @@ export class WebDriverSession {
     }
 
     static async command(base, method, path, body) {
+        const request = body === undefined ? '' : ` ${JSON.stringify(body).slice(0, 300)}`;
+        // A driver waiting for a page that no longer answers (its script running on) keeps
+        // the request open until node's fetch gives up after 300 s, as "fetch failed".
         const response = await fetch(`${base}${path}`, {
             method,
             headers: { 'content-type': 'application/json; charset=utf-8' },
             body: body === undefined ? undefined : JSON.stringify(body),
+        }).catch((failure) => {
+            throw new Error(`WebDriver ${method} ${path}: no answer: ${failure.cause?.code ?? failure.cause ?? failure.message}\n(request${request})`);
         });
         const { value } = await response.json();
         if (!response.ok) {
             // The stack trace is the driver's only account of an "unknown error" with no message.
             const trace = value?.stacktrace ? `\n${value.stacktrace}` : '';
-            const request = body === undefined ? '' : ` ${JSON.stringify(body).slice(0, 300)}`;
             throw new Error(`WebDriver ${method} ${path}: ${value?.error}: ${value?.message}${trace}\n(request${request})`);
         }
         return value;

@@ -66,6 +66,36 @@ void BlendWord(const PlotSurface& surface, std::uint32_t& word, Rgb colour, doub
         Rgb{Mix(old.Red, colour.Red, c), Mix(old.Green, colour.Green, c), Mix(old.Blue, colour.Blue, c)});
 }
 
+// One blend of a line: (a, b) is (column, row), or (row, column) for a steep line; a
+// pixel off the surface is left out.
+void BlendAt(const PlotSurface& surface, std::uint32_t* words, bool steep, Rgb colour, std::int64_t a, std::int64_t b,
+             double c)
+{
+    const std::int64_t x = steep ? b : a;
+    const std::int64_t y = steep ? a : b;
+    if (PlotSurface::Inside(x, y)) {
+        BlendWord(surface, words[PlotSurface::Offset(x, y)], colour, c);
+    }
+}
+
+// The positions `begin` to `end` − 1 of a line, with `intery` at the first; returns the
+// row (or column) of the last. A small function of its own, which the web edition keeps
+// out of line (web/CMakeLists.txt): inside DrawWuLine, WebKitGTK 2.50's JavaScriptCore
+// now and then lost this loop's position and bound when it moved the running loop from
+// one of its compilers to the next, and the loop never ended (doc/testing.md).
+[[gnu::noinline]] std::int64_t BlendSpan(const PlotSurface& surface, std::uint32_t* words, bool steep, Rgb colour,
+                                         std::int64_t begin, std::int64_t end, double intery, double gradient)
+{
+    std::int64_t y = 0;
+    for (std::int64_t x = begin; x < end; ++x) {
+        y = FloorToInt64(intery);
+        BlendAt(surface, words, steep, colour, x, y, RFPart(intery));
+        BlendAt(surface, words, steep, colour, x, y + 1, Frac(intery));
+        intery = intery + gradient;
+    }
+    return y;
+}
+
 }  // namespace
 
 double Frac(double v)
@@ -121,11 +151,7 @@ void DrawWuLine(PlotSurface& surface, Rgb colour, double x0, double y0, double x
     // look-up of the words serves all the blends of the line.
     std::uint32_t* const words = surface.Words();
     const auto blend = [&](std::int64_t a, std::int64_t b, double c) {
-        const std::int64_t x = steep ? b : a;
-        const std::int64_t y = steep ? a : b;
-        if (PlotSurface::Inside(x, y)) {
-            BlendWord(surface, words[PlotSurface::Offset(x, y)], colour, c);
-        }
+        BlendAt(surface, words, steep, colour, a, b, c);
     };
     // The surface learns where the blends went once, when the line ends, or when the
     // second end fails after the first was drawn. A curve's lines are about a pixel long:
@@ -175,14 +201,7 @@ void DrawWuLine(PlotSurface& surface, Rgb colour, double x0, double y0, double x
     // Repeated addition of one step never turns back, so the rows (or columns) run from
     // the first to the last.
     const std::int64_t firstY = FloorToInt64(intery);
-    std::int64_t lastY = firstY;
-    for (std::int64_t x = begin; x < end; ++x) {
-        const std::int64_t y = FloorToInt64(intery);
-        blend(x, y, RFPart(intery));
-        blend(x, y + 1, Frac(intery));
-        intery = intery + gradient;
-        lastY = y;
-    }
+    const std::int64_t lastY = BlendSpan(surface, words, steep, colour, begin, end, intery, gradient);
     drawn(xp1, xp2, std::min({yp1, yp2, firstY, lastY}), std::max({yp1, yp2, firstY, lastY}));
 }
 

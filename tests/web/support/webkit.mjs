@@ -167,6 +167,8 @@ export async function launch() {
     const drivers = new Map();
     const sessions = new Map();
     const scratch = mkdtempSync(join(tmpdir(), 'lumidip-webkit-'));
+    // The engine's version, from the first session: a page's session ends with the page.
+    let browserVersion;
 
     // A driver holds one session at a time. A page opens in a MiniBrowser of its own, as
     // in the other engines' fresh contexts, unless it opens in the running browser: one
@@ -193,6 +195,7 @@ export async function launch() {
         }
         const session = await WebDriverSession.create(drivers.get(key).base,
             { 'webkitgtk:browserOptions': { binary: miniBrowser, args } });
+        browserVersion ??= session.capabilities.browserVersion;
         await fitWindow(session, viewport);
         sessions.set(key, session);
         return session;
@@ -211,7 +214,7 @@ export async function launch() {
 
     return {
         // Known once a session has started.
-        version: async () => [...sessions.values()][0]?.capabilities.browserVersion,
+        version: async () => browserVersion,
         async open(url, { locale, permissions, initScript, viewport, inRunningBrowser = false }) {
             const clipboard = permissions.some((p) => p.startsWith('clipboard'));
             const session = await sessionFor(locale, clipboard, viewport, inRunningBrowser);

@@ -152,13 +152,29 @@ async function resizeWindow(session, rect) {
     if (seen[0] !== width || seen[1] !== height) {
         throw new Error(`MiniBrowser's window took ${width}x${height}, but its page still saw ${seen[0]}x${seen[1]} 10 s later`);
     }
-    return { width: seen[2], height: seen[3] };
+    return { took: { width, height }, viewport: { width: seen[2], height: seen[3] } };
 }
 
-// The window is the viewport and MiniBrowser's own bar above it.
+// The window is the viewport and MiniBrowser's own bar above it. The page may learn the
+// window's new size before its viewport's: on 2 loaded cores, back from a turn, the
+// viewport still had the turned height. So the window is set again from each measure
+// until the viewport has the size asked for, or the window will take no other.
 async function fitWindow(session, viewport) {
-    const { width, height } = await resizeWindow(session, viewport);
-    await resizeWindow(session, { width: 2 * viewport.width - width, height: 2 * viewport.height - height });
+    let rect = viewport;
+    for (let attempt = 1; ; attempt += 1) {
+        const { took, viewport: seen } = await resizeWindow(session, rect);
+        const next = { width: rect.width + viewport.width - seen.width, height: rect.height + viewport.height - seen.height };
+        const fits = seen.width === viewport.width && seen.height === viewport.height;
+        const clamped = took.width !== rect.width || took.height !== rect.height;
+        if (fits || (clamped && attempt > 1)) {
+            break;
+        }
+        if (attempt === 5) {
+            throw new Error(`MiniBrowser's viewport stayed ${seen.width}x${seen.height}, not ${viewport.width}x${viewport.height}`);
+        }
+        // A viewport seen before it took the window's size can ask for none at all.
+        rect = next.width > 0 && next.height > 0 ? next : viewport;
+    }
     session.viewport = `${viewport.width}x${viewport.height}`;
 }
 

@@ -182,6 +182,7 @@ const escaped = (text) => text.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '
 const page = fill(read(o.page), {
     CONTENT_SECURITY_POLICY: policy,
     TITLE: layout.controls.find((control) => control.kind === 'Form').caption,
+    DESCRIPTION: escaped(layout.texts.description),
     ICON: icon,
     APP_LINKS: appLinks,
     STYLE: style,

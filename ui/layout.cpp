@@ -137,8 +137,8 @@ constexpr std::array Table{
     Result("Edit2", {227, 125, 62, 22}, 4, "CheckBox2"),
     // Below the readouts, the last stop before the intro page's, so no stop moves.
     Control{.Name = "Button8", .Kind = ControlKind::Button, .Role = Purpose::Sound, .Parent = "Panel5",
-            .Bounds = {46, 154, 235, 25}, .Caption = texts::ListenCaption, .PlayingCaption = texts::StopCaption, .Font = Bold,
-            .TextColour = Black, .TabOrder = 5},
+            .Bounds = {46, 154, 235, 25}, .Caption = texts::ListenCaption, .PlayingCaption = texts::StopCaption,
+            .Font = Bold, .TextColour = Black, .TabOrder = 5},
 
     Panel("Panel7", {704, 516, 289, 185}, 5, texts::CreditPanelName),
     Growing(Growth::Leftward, Label("Label13", "Panel7", {160, 168, 119, 13}, texts::CreditLine, Credit)),

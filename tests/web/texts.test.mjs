@@ -110,7 +110,7 @@ test("the page and the published folder's page describe themselves in the core's
         for (const url of [pageUrl, server.url()]) {
             const page = await openPage(browser, { url });
             try {
-                const described = await page.evaluate(() => [...document.head.querySelectorAll('meta[name="description"]')]
+                const described = await page.evaluate(() => [...document.querySelectorAll('meta[name="description"]')]
                     .map((meta) => meta.content));
                 assert.deepEqual(described, [description], url);
             } finally {

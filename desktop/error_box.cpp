@@ -12,6 +12,7 @@
 #include "desktop/qt_text.h"
 #include "ui/keys.h"
 #include "ui/layout.h"
+#include "ui/texts.h"
 
 namespace lumidip {
 namespace {
@@ -57,7 +58,7 @@ void ShowErrorBox(QWidget* parent, std::string_view text)
 void ShowFaceFault(QWidget* parent, const std::exception& fault)
 {
     qWarning("lumidip: %s", fault.what());
-    ShowErrorBox(parent, WithFullStop(message::FaceFault));
+    ShowErrorBox(parent, WithFullStop(texts::FaceFault));
 }
 
 }  // namespace lumidip

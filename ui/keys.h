@@ -42,8 +42,6 @@ enum class KeyAction {
 // those checked), NVDA passes it on even in browse mode, and it types nothing into a
 // field, as Alt with a letter would open a menu and AltGr (Control with Alt) types.
 inline constexpr std::string_view SoundKey = "Ctrl+Shift+Enter";
-// The key as the plot's description names it to a German listener.
-inline constexpr std::string_view SoundKeySpoken = "Strg+Umschalt+Eingabe";
 
 struct KeyBinding {
     layout::ControlKind Kind;

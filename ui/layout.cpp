@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/presets.h"
+#include "ui/texts.h"
 
 namespace lumidip::layout {
 namespace {
@@ -18,7 +19,6 @@ constexpr Rgb PanelColour{91, 91, 91};   // 5987163
 constexpr TextFont Bold{13, true};
 constexpr TextFont Regular{13, false};
 constexpr TextFont Credit{11, false};
-constexpr std::string_view CreditLine = "© 2026 Lumidip-Team";
 
 constexpr Control Panel(std::string_view name, Rect bounds, int tabOrder, std::string_view accessibleName = {},
                         std::string_view namedBy = {}, Purpose role = Purpose::None)
@@ -83,19 +83,19 @@ constexpr Control CurveChoice(std::string_view name, Rect bounds, std::string_vi
 }
 
 constexpr std::array Table{
-    Control{.Name = "Form1", .Kind = ControlKind::Form, .Bounds = {0, 0, 1001, 709}, .Caption = "Lumidip",
+    Control{.Name = "Form1", .Kind = ControlKind::Form, .Bounds = {0, 0, 1001, 709}, .Caption = texts::WindowCaption,
             .Font = Bold, .TextColour = Black, .Background = WindowColour},
 
     Control{.Name = "Panel1", .Kind = ControlKind::Panel, .Parent = "Form1", .Bounds = {8, 8, 750, 500},
             .Font = Bold, .TextColour = Black, .Background = White, .TabOrder = 0,
             // No heading of its own: it holds the plot and nothing else.
-            .AccessibleName = "Zeichenfläche"},
+            .AccessibleName = texts::PlotPanelName},
     Control{.Name = "Image1", .Kind = ControlKind::Image, .Role = Purpose::Plot, .Parent = "Panel1",
             .Bounds = {0, 0, 750, 500}, .Font = Bold, .TextColour = Black, .Background = White,
-            .AccessibleName = "Lichtkurve"},
+            .AccessibleName = texts::PlotName},
 
     Panel("Panel2", {766, 8, 225, 257}, 1, {}, "Label6"),
-    Label("Label6", "Panel2", {64, 16, 87, 16}, "Exoplaneten"),
+    Label("Label6", "Panel2", {64, 16, 87, 16}, texts::PlanetsHeading),
     Planet("RadioButton2", {40, 48, 113, 17}, 1),
     Planet("RadioButton3", {40, 80, 113, 17}, 2),
     Planet("RadioButton4", {40, 112, 113, 17}, 3),
@@ -106,49 +106,49 @@ constexpr std::array Table{
     Planet("RadioButton1", {40, 224, 113, 17}, 0),
 
     // Its labels name the two bars; the panel holds them and the buttons beside.
-    Panel("Panel3", {8, 516, 353, 185}, 2, "Zoom und Befehle"),
-    Label("Label8", "Panel3", {22, 17, 51, 16}, "y-zoom", Bold, "ScrollBar1"),
+    Panel("Panel3", {8, 516, 353, 185}, 2, texts::CommandsPanelName),
+    Label("Label8", "Panel3", {22, 17, 51, 16}, texts::YZoomLabel, Bold, "ScrollBar1"),
     ZoomBar("ScrollBar1", {24, 37, 161, 12}, {20, 300, 60}, 3),
-    Label("Label7", "Panel3", {21, 65, 52, 16}, "x-Zoom", Bold, "ScrollBar2"),
+    Label("Label7", "Panel3", {21, 65, 52, 16}, texts::XZoomLabel, Bold, "ScrollBar2"),
     ZoomBar("ScrollBar2", {24, 85, 161, 12}, {20, 90, 55}, 4),
-    Button("Button4", "Panel3", {224, 16, 105, 25}, "Löschen", 5),
-    Button("Button5", "Panel3", {224, 56, 105, 25}, "Info", 2),
-    Button("Button6", "Panel3", {224, 96, 105, 25}, "Clipboard", 1),
-    Button("Button2", "Panel3", {224, 136, 105, 25}, "Ende", 0),
+    Button("Button4", "Panel3", {224, 16, 105, 25}, texts::ClearCaption, 5),
+    Button("Button5", "Panel3", {224, 56, 105, 25}, texts::InfoCaption, 2),
+    Button("Button6", "Panel3", {224, 96, 105, 25}, texts::ClipboardCaption, 1),
+    Button("Button2", "Panel3", {224, 136, 105, 25}, texts::EndCaption, 0),
 
     Panel("Panel4", {766, 272, 225, 236}, 3, {}, "Label9"),
-    Label("Label9", "Panel4", {56, 8, 136, 16}, "Parameter-Eingabe"),
-    Growing(Growth::Downward, Label("Label1", "Panel4", {16, 47, 95, 16}, "Limb-Coeff u1", Bold, "Edit3")),
+    Label("Label9", "Panel4", {56, 8, 136, 16}, texts::ParametersHeading),
+    Growing(Growth::Downward, Label("Label1", "Panel4", {16, 47, 95, 16}, texts::U1Label, Bold, "Edit3")),
     Field("Edit3", {120, 41, 81, 24}, 0),
-    Growing(Growth::Downward, Label("Label2", "Panel4", {16, 95, 95, 16}, "Limb-Coeff u2", Bold, "Edit4")),
+    Growing(Growth::Downward, Label("Label2", "Panel4", {16, 95, 95, 16}, texts::U2Label, Bold, "Edit4")),
     Field("Edit4", {120, 89, 81, 24}, 1),
-    Growing(Growth::Downward, Label("Label3", "Panel4", {16, 143, 96, 16}, "Ratio (Rp/Rs)", Bold, "Edit5")),
+    Growing(Growth::Downward, Label("Label3", "Panel4", {16, 143, 96, 16}, texts::RatioLabel, Bold, "Edit5")),
     Field("Edit5", {120, 137, 81, 24}, 2),
-    Growing(Growth::Downward, Label("Label4", "Panel4", {16, 191, 60, 16}, "Impact b", Bold, "Edit6")),
+    Growing(Growth::Downward, Label("Label4", "Panel4", {16, 191, 60, 16}, texts::ImpactLabel, Bold, "Edit6")),
     Field("Edit6", {120, 185, 81, 24}, 3),
 
     // "Helligkeitsverlust" heads the results only, not the compute button and curve choice.
-    Panel("Panel5", {368, 516, 329, 185}, 4, "Berechnung"),
-    Button("Button1", "Panel5", {46, 16, 235, 25}, "Kurve berechnen und zeichnen", 0),
-    Growing(Growth::BothWays, Label("Label5", "Panel5", {207, 65, 102, 16}, "Helligkeitsverlust", Regular, "Edit1")),
-    CurveChoice("CheckBox1", {16, 88, 161, 17}, "mit Randverdunkelung", 1, true),
+    Panel("Panel5", {368, 516, 329, 185}, 4, texts::ComputePanelName),
+    Button("Button1", "Panel5", {46, 16, 235, 25}, texts::ComputeCaption, 0),
+    Growing(Growth::BothWays, Label("Label5", "Panel5", {207, 65, 102, 16}, texts::LossHeading, Regular, "Edit1")),
+    CurveChoice("CheckBox1", {16, 88, 161, 17}, texts::LimbDarkenedCaption, 1, true),
     Result("Edit1", {227, 85, 62, 22}, 2, "CheckBox1"),
-    CurveChoice("CheckBox2", {16, 128, 169, 17}, "ohne Randverdunkelung", 3, false),
+    CurveChoice("CheckBox2", {16, 128, 169, 17}, texts::UniformCaption, 3, false),
     Result("Edit2", {227, 125, 62, 22}, 4, "CheckBox2"),
     // Below the readouts, the last stop before the intro page's, so no stop moves.
     Control{.Name = "Button8", .Kind = ControlKind::Button, .Role = Purpose::Sound, .Parent = "Panel5",
-            .Bounds = {46, 154, 235, 25}, .Caption = "Kurve anhören", .PlayingCaption = "Anhalten", .Font = Bold,
-            .TextColour = Black, .TabOrder = 5},
+            .Bounds = {46, 154, 235, 25}, .Caption = texts::ListenCaption, .PlayingCaption = texts::StopCaption,
+            .Font = Bold, .TextColour = Black, .TabOrder = 5},
 
-    Panel("Panel7", {704, 516, 289, 185}, 5, "Urheber"),
-    Growing(Growth::Leftward, Label("Label13", "Panel7", {160, 168, 119, 13}, CreditLine, Credit)),
+    Panel("Panel7", {704, 516, 289, 185}, 5, texts::CreditPanelName),
+    Growing(Growth::Leftward, Label("Label13", "Panel7", {160, 168, 119, 13}, texts::CreditLine, Credit)),
 
-    Panel("Panel8", {8, 8, 985, 693}, 6, "Einführung", {}, Purpose::IntroPage),
+    Panel("Panel8", {8, 8, 985, 693}, 6, texts::IntroPageName, {}, Purpose::IntroPage),
     // Its name and description are the intro picture's own title and words.
     Control{.Name = "Image2", .Kind = ControlKind::Image, .Role = Purpose::IntroPicture, .Parent = "Panel8",
             .Bounds = {10, 10, 735, 671}, .Font = Bold, .TextColour = Black, .Background = White},
-    Button("Button7", "Panel8", {784, 296, 153, 41}, "zur Simulation", 0),
-    Label("Label14", "Panel8", {856, 664, 119, 13}, CreditLine, Credit),
+    Button("Button7", "Panel8", {784, 296, 153, 41}, texts::ToSimulationCaption, 0),
+    Label("Label14", "Panel8", {856, 664, 119, 13}, texts::CreditLine, Credit),
 };
 
 }  // namespace

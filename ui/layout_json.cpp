@@ -13,6 +13,7 @@
 #include "ui/json.h"
 #include "ui/keys.h"
 #include "ui/layout.h"
+#include "ui/texts.h"
 
 namespace lumidip::layout {
 namespace {
@@ -140,9 +141,10 @@ std::string StopList()
 // The texts the page shows of its own, around the window.
 std::string PageTexts()
 {
-    return "{\"faceFault\":" + JsonQuoted(WithFullStop(message::FaceFault)) +
-           ",\"noWebAssembly\":" + JsonQuoted(WithFullStop(message::NoWebAssembly)) +
-           ",\"ended\":" + JsonQuoted(message::Ended) + ",\"restart\":" + JsonQuoted(message::Restart) + "}";
+    return "{\"description\":" + JsonQuoted(texts::PageDescription) +
+           ",\"faceFault\":" + JsonQuoted(WithFullStop(texts::FaceFault)) +
+           ",\"noWebAssembly\":" + JsonQuoted(WithFullStop(texts::NoWebAssembly)) +
+           ",\"ended\":" + JsonQuoted(texts::Ended) + ",\"restart\":" + JsonQuoted(texts::Restart) + "}";
 }
 
 // By kind, each key's action, the kinds in the order the table first names them:

@@ -23,8 +23,8 @@ namespace lumidip::layout {
 // "tabStops":[["RadioButton2",…,"RadioButton1"],["Button2"],…] as TabStops(),
 // "keys":{"Button":{"Enter":"press","Space":"press"},…,"ScrollBar":{…,"End":"toMaximum"}}
 // the key table by kind (ui/keys.h), "errorBoxKeys":["Enter","Escape"], "answers":["none",
-// "close",…] the names of the lumidip::Answer values by their numbers, "texts":{"faceFault":…,"noWebAssembly":…,"ended":…,
-// "restart":…} the page's own texts from the message table, "arrangements":{…} where the
+// "close",…] the names of the lumidip::Answer values by their numbers, "texts":{"description":…,"faceFault":…,
+// "noWebAssembly":…,"ended":…,"restart":…} the page's own texts (ui/texts.h), "arrangements":{…} where the
 // panels stand in each range of viewport sizes (ArrangementsJson()), "controls":[…]}.
 std::string LayoutJson();
 

@@ -11,7 +11,7 @@
 namespace lumidip::layout {
 namespace {
 
-// Panel3's stops run Ende, Clipboard, Info, the two bars, Löschen: the buttons keep
+// Panel3's stops run Button2, Button6, Button5, the two bars, Button4: the buttons keep
 // that order here, though the table shows them the other way up beside the bars.
 // Panel5's heading "Helligkeitsverlust" stands over both readouts, so it gets a line of
 // its own before the first check box; each readout follows its check box.

@@ -5,30 +5,28 @@
 
 #include <string_view>
 
-#include "ui/keys.h"
 #include "ui/layout.h"
+#include "ui/texts.h"
 
 namespace lumidip {
 namespace {
 
-// By the caption of the check box that draws it, and its colour.
 std::string CurveName(CurveKind kind)
 {
     const bool limbDarkened = kind == CurveKind::LimbDarkened;
-    return "Kurve " + std::string(layout::ControlNamed(limbDarkened ? "CheckBox1" : "CheckBox2").Caption) +
-           (limbDarkened ? " (schwarz)" : " (grau)");
+    return texts::Filled(limbDarkened ? texts::LimbDarkenedCurve : texts::UniformCurve,
+                         {layout::ControlNamed(limbDarkened ? "CheckBox1" : "CheckBox2").Caption});
 }
 
 // Under the results' heading.
 std::string Whole(CurveKind kind, std::string_view loss)
 {
-    return "die " + CurveName(kind) + ", " + std::string(layout::ControlNamed("Label5").Caption) + " " +
-           std::string(loss);
+    return texts::Filled(texts::WholeCurve, {CurveName(kind), layout::ControlNamed("Label5").Caption, loss});
 }
 
 std::string BrokenNote(CurveKind kind)
 {
-    return "Die " + CurveName(kind) + " brach mit einem Fehler ab.";
+    return texts::Filled(texts::BrokenNote, {CurveName(kind)});
 }
 
 }  // namespace
@@ -36,14 +34,16 @@ std::string BrokenNote(CurveKind kind)
 std::string DescribePlot(const PlotContents& contents, int yZoom, int xZoom)
 {
     if (contents.Empty) {
-        std::string empty = "Die Fläche ist leer.";
+        std::string empty(texts::PlotEmpty);
         if (contents.Broken) {
             empty += ' ' + BrokenNote(*contents.Broken);
         }
         return empty;
     }
     std::string drawn;
-    const auto add = [&drawn](const std::string& curve) { drawn += (drawn.empty() ? "" : " und ") + curve; };
+    const auto add = [&drawn](const std::string& curve) {
+        drawn = drawn.empty() ? curve : texts::Filled(texts::BothCurves, {drawn, curve});
+    };
     if (contents.LimbDarkenedLoss) {
         add(Whole(CurveKind::LimbDarkened, *contents.LimbDarkenedLoss));
     }
@@ -53,14 +53,14 @@ std::string DescribePlot(const PlotContents& contents, int yZoom, int xZoom)
     // With no whole curve before it, the pixels drawn are the broken curve's own.
     const bool onlyTheBrokenStart = drawn.empty() && contents.Broken;
     if (onlyTheBrokenStart) {
-        add("der Anfang der " + CurveName(*contents.Broken) + ", bis ein Fehler sie abbrach");
+        add(texts::Filled(texts::BrokenStart, {CurveName(*contents.Broken)}));
     }
-    std::string description = "Gezeichnet bei y-Zoom " + std::to_string(yZoom) + " und x-Zoom " + std::to_string(xZoom) +
-                              ": " + drawn + ".";
+    std::string description =
+        texts::Filled(texts::PlotDrawn, {std::to_string(yZoom), std::to_string(xZoom), drawn});
     if (contents.Broken && !onlyTheBrokenStart) {
         description += ' ' + BrokenNote(*contents.Broken);
     }
-    return description + " " + std::string(keys::SoundKeySpoken) + " spielt sie als Ton.";
+    return description + ' ' + texts::Filled(texts::ListenHint, {texts::SoundKeySpoken});
 }
 
 }  // namespace lumidip

@@ -13,6 +13,7 @@
 #include "ui/keys.h"
 #include "ui/layout.h"
 #include "ui/preset_texts.h"
+#include "ui/texts.h"
 
 namespace lumidip {
 namespace {
@@ -214,7 +215,7 @@ Answer Window::Button6Click()
 
 void Window::ClipboardRefused()
 {
-    errorBox_ = WithFullStop(message::ClipboardUnavailable);
+    errorBox_ = WithFullStop(texts::ClipboardUnavailable);
     playing_ = false;
 }
 
@@ -229,7 +230,7 @@ Answer Window::Button8Click()
         }
         sound_ = RenderCurveSound(plot_.Curves);
         if (sound_.empty()) {
-            Fail(message::NothingToHear);
+            Fail(texts::NothingToHear);
         }
         playing_ = true;
         answer = Answer::PlaySound;
@@ -246,7 +247,7 @@ void Window::SoundEnded()
 
 void Window::SoundRefused()
 {
-    errorBox_ = WithFullStop(message::SoundUnavailable);
+    errorBox_ = WithFullStop(texts::SoundUnavailable);
     focusTarget_ = {};
     playing_ = false;
 }

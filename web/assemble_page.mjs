@@ -143,8 +143,8 @@ const intro = introPicture(o.intro);
 const style = `${read(o.style)}\n/* Written from the layout table */\n${controlsStyle(layout)}` +
     `/* The core's arrangements for each viewport */\n${arrangementsStyle(layout)}` +
     `/* The intro page, its words from the picture */\n${introStyle(read(o['intro-style']), layout, intro.style)}`;
-// What the page's scripts take from the table besides the markup: its own texts from the
-// message table, the key table by the controls' kinds, each control's kind, and the names
+// What the page's scripts take from the table besides the markup: its own texts
+// (ui/texts.h), the key table by the controls' kinds, each control's kind, and the names
 // of the core's answers by their numbers.
 const pageTable = JSON.stringify({ texts: layout.texts, keys: layout.keys, errorBoxKeys: layout.errorBoxKeys,
     answers: layout.answers,
@@ -182,6 +182,7 @@ const escaped = (text) => text.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '
 const page = fill(read(o.page), {
     CONTENT_SECURITY_POLICY: policy,
     TITLE: layout.controls.find((control) => control.kind === 'Form').caption,
+    DESCRIPTION: escaped(layout.texts.description),
     ICON: icon,
     APP_LINKS: appLinks,
     STYLE: style,

@@ -50,6 +50,7 @@
 #include "ui/arrangement.h"
 #include "ui/keys.h"
 #include "ui/layout.h"
+#include "ui/texts.h"
 #include "ui/window.h"
 
 using lumidip::PlotSurface;
@@ -856,7 +857,7 @@ private slots:
         lumidip::Guarded(form.get(), [] { throw std::invalid_argument("Edit9 is no edit field"); });
         const std::optional<Box> box = closer.Seen();
         QVERIFY(box);
-        QCOMPARE(box->Text, QString::fromStdString(lumidip::WithFullStop(lumidip::message::FaceFault)));
+        QCOMPARE(box->Text, QString::fromStdString(lumidip::WithFullStop(lumidip::texts::FaceFault)));
         QCOMPARE(box->Title, QString::fromUtf8(lumidip::layout::ControlNamed("Form1").Caption.data()));
         QCOMPARE(box->Icon, QMessageBox::Critical);
     }

@@ -14,6 +14,7 @@
 #include "ui/keys.h"
 #include "ui/layout.h"
 #include "ui/snapshot.h"
+#include "ui/texts.h"
 #include "ui/window.h"
 
 namespace lumidip {
@@ -148,10 +149,10 @@ TEST_F(SoundTest, AnEmptyPlotHasNothingToHear)
 {
     window.Button4Click();
     EXPECT_EQ(Press(), Answer::None);
-    EXPECT_EQ(window.ErrorBoxText(), WithFullStop(message::NothingToHear));
+    EXPECT_EQ(window.ErrorBoxText(), WithFullStop(texts::NothingToHear));
     EXPECT_FALSE(window.SoundPlaying());
     EXPECT_EQ(window.Key("Edit3", SoundKey), Answer::None);
-    EXPECT_EQ(window.ErrorBoxText(), WithFullStop(message::NothingToHear));
+    EXPECT_EQ(window.ErrorBoxText(), WithFullStop(texts::NothingToHear));
 }
 
 // A broken curve plays the part that was drawn.
@@ -180,7 +181,7 @@ TEST_F(SoundTest, TheFacesEndAndRefusal)
     window.SoundRefused();
     EXPECT_FALSE(window.SoundPlaying());
     EXPECT_EQ(Caption(), "Kurve anhören");
-    EXPECT_EQ(window.ErrorBoxText(), WithFullStop(message::SoundUnavailable));
+    EXPECT_EQ(window.ErrorBoxText(), WithFullStop(texts::SoundUnavailable));
     EXPECT_EQ(Press(), Answer::PlaySound);
     EXPECT_EQ(window.ErrorBoxText(), "");
 }
@@ -188,12 +189,12 @@ TEST_F(SoundTest, TheFacesEndAndRefusal)
 // The description names the shortcut once there is something to hear.
 TEST_F(SoundTest, TheDescriptionNamesTheShortcut)
 {
-    const std::string sentence = " " + std::string(keys::SoundKeySpoken) + " spielt sie als Ton.";
+    const std::string sentence = " " + std::string(texts::SoundKeySpoken) + " spielt sie als Ton.";
     const std::string drawn = window.PlotDescription();
     ASSERT_GE(drawn.size(), sentence.size());
     EXPECT_EQ(drawn.substr(drawn.size() - sentence.size()), sentence);
     window.Button4Click();
-    EXPECT_EQ(window.PlotDescription().find(keys::SoundKeySpoken), std::string::npos);
+    EXPECT_EQ(window.PlotDescription().find(texts::SoundKeySpoken), std::string::npos);
 }
 
 }  // namespace

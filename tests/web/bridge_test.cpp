@@ -17,6 +17,7 @@
 #include "ui/answer.h"
 #include "ui/number_text.h"
 #include "ui/snapshot.h"
+#include "ui/texts.h"
 #include "ui/utf8.h"
 #include "ui/window.h"
 
@@ -152,7 +153,7 @@ TEST_F(Bridge, ClicksAndKeysAnswerWhatTheFaceCarriesOut)
     ASSERT_EQ(Click("Button4"), 0);
     EXPECT_EQ(Key("Button6", "Enter"), static_cast<int>(Answer::EmptyClipboard));
     EXPECT_EQ(lumidip_clipboard_refused(), 0);
-    EXPECT_NE(Shown().find("\"errorBox\":\"" + lumidip::WithFullStop(lumidip::message::ClipboardUnavailable) + "\""),
+    EXPECT_NE(Shown().find("\"errorBox\":\"" + lumidip::WithFullStop(lumidip::texts::ClipboardUnavailable) + "\""),
               std::string::npos);
     ASSERT_EQ(Click("Button5"), 0);
     EXPECT_NE(Shown().find("\"focus\":\"Button7\""), std::string::npos);
@@ -198,7 +199,7 @@ TEST_F(Bridge, TheSoundAndItsKeys)
     EXPECT_EQ(takes("Edit3", escape), 0);
     ASSERT_EQ(Click("Button8"), static_cast<int>(Answer::PlaySound));
     EXPECT_EQ(lumidip_sound_refused(), 0);
-    EXPECT_NE(Shown().find("\"errorBox\":\"" + lumidip::WithFullStop(lumidip::message::SoundUnavailable) + "\""),
+    EXPECT_NE(Shown().find("\"errorBox\":\"" + lumidip::WithFullStop(lumidip::texts::SoundUnavailable) + "\""),
               std::string::npos);
 }
 

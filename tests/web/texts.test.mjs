@@ -3,11 +3,13 @@
 
 // The field texts and readouts under a German, an English and an Egyptian Arabic browser:
 // the separator is the browser language's, for writing and reading (Arabic's of two bytes),
-// and every text is the core's; and the plot's description that a screen reader hears.
+// and every text is the core's; the plot's description that a screen reader hears; and the
+// page's own description, which link previews show.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { lacks, launch, openPage, withSimulation } from './support/browser.mjs';
-import { coreShows, scenarios } from './support/scenario_player.mjs';
+import { appFolder, lacks, launch, openPage, pageUrl, withSimulation } from './support/browser.mjs';
+import { startFolderServer } from './support/folder_server.mjs';
+import { coreShows, layoutTable, scenarios } from './support/scenario_player.mjs';
 import { differences, playAsUser, playScenario, ready } from './support/window.mjs';
 
 let browser;
@@ -97,3 +99,25 @@ for (const name of describing) {
         }
     });
 }
+
+// The file a teacher opens and the published folder's page, as a learning platform's
+// preview reads them: the browser's own parse of the attribute gives the core's sentence.
+test("the page and the published folder's page describe themselves in the core's words", async () => {
+    const { description } = layoutTable().texts;
+    assert.ok(description, 'the layout table gives the page a description');
+    const server = await startFolderServer({ folder: appFolder });
+    try {
+        for (const url of [pageUrl, server.url()]) {
+            const page = await openPage(browser, { url });
+            try {
+                const described = await page.evaluate(() => [...document.querySelectorAll('meta[name="description"]')]
+                    .map((meta) => meta.content));
+                assert.deepEqual(described, [description], url);
+            } finally {
+                await page.close();
+            }
+        }
+    } finally {
+        await server.stop();
+    }
+});

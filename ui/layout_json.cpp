@@ -62,7 +62,8 @@ std::string Colour(Rgb colour)
 std::string ControlJson(const Control& control)
 {
     const Rect& r = control.Bounds;
-    std::string json = "{\"name\":" + JsonQuoted(control.Name) + ",\"kind\":" + JsonQuoted(NameOf(ControlKindNames, control.Kind)) +
+    std::string json = "{\"name\":" + JsonQuoted(control.Name) +
+                       ",\"kind\":" + JsonQuoted(NameOf(ControlKindNames, control.Kind)) +
                        ",\"role\":" + JsonQuoted(NameOf(PurposeNames, control.Role)) + ",\"parent\":" + JsonQuoted(control.Parent) + ",\"rect\":{\"left\":" + std::to_string(r.Left) +
                        ",\"top\":" + std::to_string(r.Top) + ",\"width\":" + std::to_string(r.Width) +
                        ",\"height\":" + std::to_string(r.Height) + "},\"caption\":" + JsonQuoted(control.Caption) +

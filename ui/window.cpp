@@ -129,7 +129,7 @@ void Window::Handle(std::string_view control, Playback playback, Body body)
     }
 }
 
-// The box covers the window, and the sound would go on behind it unheard as what it tells.
+// A box stops the sound: the user is to hear the message, not a curve it may have cut short.
 void Window::ShowErrorBox(std::string_view message)
 {
     errorBox_ = WithFullStop(message);
@@ -279,7 +279,8 @@ void Window::Button5Click()
 Answer Window::Button6Click()
 {
     Answer answer = Answer::None;
-    Handle("Button6", Playback::Continues, [this, &answer] { answer = surface_.Empty() ? Answer::EmptyClipboard : Answer::PutPicture; });
+    Handle("Button6", Playback::Continues,
+           [this, &answer] { answer = surface_.Empty() ? Answer::EmptyClipboard : Answer::PutPicture; });
     return answer;
 }
 

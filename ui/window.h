@@ -37,9 +37,9 @@ public:
     void Type(std::string_view edit, std::string text);
     void Tick(std::string_view checkBox, bool checked);
 
-    // The handlers by the control's name, the one way both faces and the tests reach them
-    // by name: a button's or a radio button's click with its answer, a bar's change. A
-    // name that is neither throws std::invalid_argument, as a position outside the bar does.
+    // The handlers by the control's name, as both faces wire their controls: a button's or
+    // a radio button's click with its answer, a bar's change. A name that is neither throws
+    // std::invalid_argument, as a position outside the bar does.
     Answer Click(std::string_view control);
     void Change(std::string_view scrollBar, int position);
 

@@ -25,7 +25,6 @@
 #include "desktop/qt_text.h"
 #include "desktop/sound_output.h"
 #include "desktop/zoom_bar.h"
-#include "ui/handler_by_name.h"
 #include "ui/keys.h"
 #include "ui/layout.h"
 #include "ui/number_text.h"
@@ -125,8 +124,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-// Every control reaches its handler through the core's one table (ui/handler_by_name.h),
-// and every key of the key table through the core's Window::Key. Qt's own ways of working
+// Every control reaches its handler by its name through the core's Window::Click and
+// Window::Change, and every key of the key table through the core's Window::Key. Qt's own ways of working
 // a control stay: a click, a screen reader's press, a drag of a bar's thumb and a held
 // arrow of a bar, whose repeat keeps Qt's timing (the style's).
 void TForm1::ConnectHandlers()
@@ -136,21 +135,21 @@ void TForm1::ConnectHandlers()
         switch (control.Kind) {
         case layout::ControlKind::Button:
             connect(&Widget<QAbstractButton>(name), &QAbstractButton::clicked, this,
-                    [this, name] { Run([this, name] { return Click(window_, name); }); });
+                    [this, name] { Run([this, name] { return window_.Click(name); }); });
             break;
         case layout::ControlKind::RadioButton:
             // toggled(true) comes once a button becomes checked, by mouse or screen reader,
             // and never for a click on the button that is checked already.
             connect(&Widget<QRadioButton>(name), &QRadioButton::toggled, this, [this, name](bool checked) {
                 if (checked) {
-                    Run([this, name] { return Click(window_, name); });
+                    Run([this, name] { return window_.Click(name); });
                 }
             });
             break;
         case layout::ControlKind::ScrollBar:
             // valueChanged, not sliderReleased: a dragged thumb redraws at every position.
             connect(&Widget<ZoomBar>(name), &ZoomBar::valueChanged, this,
-                    [this, name](int position) { Run([this, name, position] { Change(window_, name, position); }); });
+                    [this, name](int position) { Run([this, name, position] { window_.Change(name, position); }); });
             connect(&Widget<ZoomBar>(name), &ZoomBar::Wheeled, this,
                     [this, name](double notches) { Run([this, name, notches] { window_.Wheel(name, notches); }); });
             break;
@@ -173,16 +172,19 @@ void TForm1::ConnectHandlers()
     }
 }
 
+// The window shows the handler's snapshot before the answer is carried out (ui/answer.h).
 template <typename Handler>
 void TForm1::Run(Handler handler)
 {
     Guarded(this, [&] {
         if constexpr (std::is_void_v<decltype(handler())>) {
             handler();
+            ShowState();
         } else {
-            CarryOut(handler());
+            const Answer answer = handler();
+            ShowState();
+            CarryOut(answer);
         }
-        ShowState();
     });
 }
 
@@ -201,9 +203,6 @@ void TForm1::CarryOut(Answer answer)
         break;
     case Answer::PlaySound:
         sound_->Play(window_.Sound());
-        break;
-    case Answer::StopSound:
-        sound_->Stop();
         break;
     case Answer::None:
         break;
@@ -262,7 +261,8 @@ void TForm1::ShowState()
     }
     FitPage(arranged_);
     DescribePlot(snapshot.Description);
-    // Whatever stopped the sound in the core (a new picture, an error box) stops it here.
+    // The one way the sound stops here, whatever stopped it in the core: the sound button,
+    // Escape, a new picture or an error box.
     if (!snapshot.SoundPlaying) {
         sound_->Stop();
     }

@@ -22,7 +22,7 @@ struct PlanetPreset {
 
 // The rows in the on-screen order of their radio buttons, top to bottom; the first is
 // the default, "Toi 1452 b".
-inline constexpr std::array<PlanetPreset, 6> PlanetPresets{{
+inline constexpr auto PlanetPresets = std::to_array<PlanetPreset>({
     {"RadioButton2", "Toi 1452 b", 0.4378, 0.1538, 0.05574, 0.19, 1.0},
     {"RadioButton3", "Toi 1468 c", 0.58, 0.00001, 0.055, 0.6, 1.0},
     {"RadioButton4", "Gliese 486 b", 0.28689, 0.46809, 0.03632, 0.21, 1.0},
@@ -30,7 +30,7 @@ inline constexpr std::array<PlanetPreset, 6> PlanetPresets{{
     {"RadioButton6", "Exoplanet neu", 0, 0, 0, 0, 1.0},
     // About ten times deeper than the others, hence a tenth of the vertical zoom.
     {"RadioButton1", "Corot 4b", 0.3695, 0.2774, 0.103863, 0.08, 0.1},
-}};
+});
 
 inline constexpr const PlanetPreset& DefaultPreset = PlanetPresets.front();
 

@@ -6,33 +6,26 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "render/plot_surface.h"
 #include "ui/arrangement.h"
+#include "ui/enum_names.h"
 #include "ui/json.h"
 
 namespace lumidip::layout {
 namespace {
 
-std::string_view KindName(ArrangementKind kind)
-{
-    switch (kind) {
-    case ArrangementKind::Table:
-        return "table";
-    case ArrangementKind::PanelsBeside:
-        return "panelsBeside";
-    case ArrangementKind::PanelsBesideLow:
-        return "panelsBesideLow";
-    case ArrangementKind::PlotAbove:
-        return "plotAbove";
-    case ArrangementKind::OneColumn:
-        return "oneColumn";
-    }
-    return "";
-}
+constexpr auto ArrangementKindNames = std::to_array<EnumName<ArrangementKind>>({
+    {ArrangementKind::Table, "table"},
+    {ArrangementKind::PanelsBeside, "panelsBeside"},
+    {ArrangementKind::PanelsBesideLow, "panelsBesideLow"},
+    {ArrangementKind::PlotAbove, "plotAbove"},
+    {ArrangementKind::OneColumn, "oneColumn"},
+});
 
 std::string Number(std::optional<int> value)
 {
@@ -80,7 +73,7 @@ std::string EntryJson(const RangedArrangement& entry)
 {
     const ViewportRange& range = entry.Viewport;
     const ArrangementPlan& plan = entry.Plan;
-    std::string json = "{\"kind\":" + JsonQuoted(KindName(plan.Kind)) + ",\"minWidth\":" + Number(range.MinWidth) +
+    std::string json = "{\"kind\":" + JsonQuoted(NameOf(ArrangementKindNames, plan.Kind)) + ",\"minWidth\":" + Number(range.MinWidth) +
                        ",\"maxWidth\":" + Number(range.MaxWidth) + ",\"minHeight\":" + Number(range.MinHeight) +
                        ",\"maxHeight\":" + Number(range.MaxHeight) + ",\"scrolls\":" + (plan.Scrolls ? "true" : "false") +
                        ",\"plot\":{\"widthLeft\":" + Number(plan.Plot.WidthLeft) +
@@ -141,7 +134,7 @@ std::string BoxJson(const Box& box)
 
 std::string ArrangementJson(const Arrangement& arrangement)
 {
-    std::string json = "{\"kind\":" + JsonQuoted(KindName(arrangement.Kind)) +
+    std::string json = "{\"kind\":" + JsonQuoted(NameOf(ArrangementKindNames, arrangement.Kind)) +
                        ",\"scrolls\":" + (arrangement.Scrolls ? "true" : "false") +
                        ",\"width\":" +
                        Hundredths(arrangement.Width) + ",\"height\":" + Hundredths(arrangement.Height) + ",\"panels\":[";

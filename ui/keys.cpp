@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "ui/enum_names.h"
+
 namespace lumidip::keys {
 namespace {
 
@@ -77,35 +79,22 @@ bool RepeatsWhenHeld(KeyAction action)
 
 std::string_view ActionName(KeyAction action)
 {
-    switch (action) {
-    case KeyAction::None:
-        return "none";
-    case KeyAction::Press:
-        return "press";
-    case KeyAction::Toggle:
-        return "toggle";
-    case KeyAction::Previous:
-        return "previous";
-    case KeyAction::Next:
-        return "next";
-    case KeyAction::StepDown:
-        return "stepDown";
-    case KeyAction::StepUp:
-        return "stepUp";
-    case KeyAction::PageDown:
-        return "pageDown";
-    case KeyAction::PageUp:
-        return "pageUp";
-    case KeyAction::ToMinimum:
-        return "toMinimum";
-    case KeyAction::ToMaximum:
-        return "toMaximum";
-    case KeyAction::Listen:
-        return "listen";
-    case KeyAction::Silence:
-        return "silence";
-    }
-    return "";
+    static constexpr auto Names = std::to_array<EnumName<KeyAction>>({
+        {KeyAction::None, "none"},
+        {KeyAction::Press, "press"},
+        {KeyAction::Toggle, "toggle"},
+        {KeyAction::Previous, "previous"},
+        {KeyAction::Next, "next"},
+        {KeyAction::StepDown, "stepDown"},
+        {KeyAction::StepUp, "stepUp"},
+        {KeyAction::PageDown, "pageDown"},
+        {KeyAction::PageUp, "pageUp"},
+        {KeyAction::ToMinimum, "toMinimum"},
+        {KeyAction::ToMaximum, "toMaximum"},
+        {KeyAction::Listen, "listen"},
+        {KeyAction::Silence, "silence"},
+    });
+    return NameOf(Names, action);
 }
 
 int PositionAfter(const layout::BarRange& range, int position, KeyAction action)

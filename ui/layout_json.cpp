@@ -4,12 +4,14 @@
 #include "ui/layout_json.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <vector>
 
 #include "model/error.h"
 #include "ui/answer.h"
 #include "ui/arrangement_json.h"
+#include "ui/enum_names.h"
 #include "ui/json.h"
 #include "ui/keys.h"
 #include "ui/layout.h"
@@ -18,66 +20,34 @@
 namespace lumidip::layout {
 namespace {
 
-std::string_view KindName(ControlKind kind)
-{
-    switch (kind) {
-    case ControlKind::Form:
-        return "Form";
-    case ControlKind::Panel:
-        return "Panel";
-    case ControlKind::Label:
-        return "Label";
-    case ControlKind::RadioButton:
-        return "RadioButton";
-    case ControlKind::CheckBox:
-        return "CheckBox";
-    case ControlKind::Edit:
-        return "Edit";
-    case ControlKind::ResultEdit:
-        return "ResultEdit";
-    case ControlKind::Button:
-        return "Button";
-    case ControlKind::ScrollBar:
-        return "ScrollBar";
-    case ControlKind::Image:
-        return "Image";
-    case ControlKind::Rule:
-        return "Rule";
-    }
-    return "";
-}
+constexpr auto ControlKindNames = std::to_array<EnumName<ControlKind>>({
+    {ControlKind::Form, "Form"},
+    {ControlKind::Panel, "Panel"},
+    {ControlKind::Label, "Label"},
+    {ControlKind::RadioButton, "RadioButton"},
+    {ControlKind::CheckBox, "CheckBox"},
+    {ControlKind::Edit, "Edit"},
+    {ControlKind::ResultEdit, "ResultEdit"},
+    {ControlKind::Button, "Button"},
+    {ControlKind::ScrollBar, "ScrollBar"},
+    {ControlKind::Image, "Image"},
+    {ControlKind::Rule, "Rule"},
+});
 
-std::string_view PurposeName(Purpose purpose)
-{
-    switch (purpose) {
-    case Purpose::None:
-        return "";
-    case Purpose::IntroPage:
-        return "introPage";
-    case Purpose::IntroPicture:
-        return "introPicture";
-    case Purpose::Plot:
-        return "plot";
-    case Purpose::Sound:
-        return "sound";
-    }
-    return "";
-}
+constexpr auto PurposeNames = std::to_array<EnumName<Purpose>>({
+    {Purpose::None, ""},
+    {Purpose::IntroPage, "introPage"},
+    {Purpose::IntroPicture, "introPicture"},
+    {Purpose::Plot, "plot"},
+    {Purpose::Sound, "sound"},
+});
 
-std::string_view GrowthName(Growth growth)
-{
-    switch (growth) {
-    case Growth::Rightward:
-        return "rightward";
-    case Growth::BothWays:
-        return "bothWays";
-    case Growth::Leftward:
-        return "leftward";
-    case Growth::Downward:
-        return "downward";
-    }
-    return "";
-}
+constexpr auto GrowthNames = std::to_array<EnumName<Growth>>({
+    {Growth::Rightward, "rightward"},
+    {Growth::BothWays, "bothWays"},
+    {Growth::Leftward, "leftward"},
+    {Growth::Downward, "downward"},
+});
 
 std::string Bool(bool value)
 {
@@ -93,8 +63,9 @@ std::string Colour(Rgb colour)
 std::string ControlJson(const Control& control)
 {
     const Rect& r = control.Bounds;
-    std::string json = "{\"name\":" + JsonQuoted(control.Name) + ",\"kind\":" + JsonQuoted(KindName(control.Kind)) +
-                       ",\"role\":" + JsonQuoted(PurposeName(control.Role)) + ",\"parent\":" + JsonQuoted(control.Parent) + ",\"rect\":{\"left\":" + std::to_string(r.Left) +
+    std::string json = "{\"name\":" + JsonQuoted(control.Name) +
+                       ",\"kind\":" + JsonQuoted(NameOf(ControlKindNames, control.Kind)) +
+                       ",\"role\":" + JsonQuoted(NameOf(PurposeNames, control.Role)) + ",\"parent\":" + JsonQuoted(control.Parent) + ",\"rect\":{\"left\":" + std::to_string(r.Left) +
                        ",\"top\":" + std::to_string(r.Top) + ",\"width\":" + std::to_string(r.Width) +
                        ",\"height\":" + std::to_string(r.Height) + "},\"caption\":" + JsonQuoted(control.Caption) +
                        ",\"playingCaption\":" + JsonQuoted(control.PlayingCaption) +
@@ -106,7 +77,7 @@ std::string ControlJson(const Control& control)
                        ",\"screenReaderName\":" + JsonQuoted(ScreenReaderName(control)) +
                        ",\"labelFor\":" + JsonQuoted(control.LabelFor) +
                        ",\"raisedBevel\":" + Bool(control.RaisedBevel) + ",\"checked\":" + Bool(control.Checked) +
-                       ",\"grows\":" + JsonQuoted(GrowthName(control.Grows)) + ",\"range\":";
+                       ",\"grows\":" + JsonQuoted(NameOf(GrowthNames, control.Grows)) + ",\"range\":";
     if (control.Kind == ControlKind::ScrollBar) {
         json += "{\"minimum\":" + std::to_string(control.Range.Minimum) +
                 ",\"maximum\":" + std::to_string(control.Range.Maximum) +
@@ -166,7 +137,7 @@ std::string KeyTable()
                          JsonQuoted(keys::ActionName(binding.Action));
             }
         }
-        json += (json.empty() ? "" : ",") + JsonQuoted(KindName(kind)) + ":{" + bound + "}";
+        json += (json.empty() ? "" : ",") + JsonQuoted(NameOf(ControlKindNames, kind)) + ":{" + bound + "}";
     }
     return "{" + json + "}";
 }
@@ -174,8 +145,8 @@ std::string KeyTable()
 std::string AnswerList()
 {
     std::string json = "[";
-    for (const Answer answer : Answers) {
-        json += (json.size() > 1 ? "," : "") + JsonQuoted(AnswerName(answer));
+    for (const EnumName<Answer>& answer : AnswerNames) {
+        json += (json.size() > 1 ? "," : "") + JsonQuoted(answer.Name);
     }
     return json + "]";
 }

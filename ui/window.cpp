@@ -4,12 +4,12 @@
 #include "ui/window.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 
 #include "model/error.h"
 #include "render/curve_sound.h"
-#include "ui/handler_by_name.h"
 #include "ui/keys.h"
 #include "ui/layout.h"
 #include "ui/preset_texts.h"
@@ -59,6 +59,45 @@ auto& FieldOf(Fields& fields, std::string_view edit)
     Misnamed("edit field", edit);
 }
 
+const PlanetPreset& PresetNamed(std::string_view radioButton)
+{
+    const PlanetPreset* row = PresetOf(radioButton);
+    if (row == nullptr) {
+        Misnamed("radio button", radioButton);
+    }
+    return *row;
+}
+
+// A handler that asks nothing of the face.
+template <void (Window::*Handler)()>
+Answer Unanswered(Window& window)
+{
+    (window.*Handler)();
+    return Answer::None;
+}
+
+template <Answer (Window::*Handler)()>
+Answer Answered(Window& window)
+{
+    return (window.*Handler)();
+}
+
+struct ButtonClick {
+    std::string_view Button;
+    Answer (*Handler)(Window&);
+};
+
+// The radio buttons are not here: each one's click is its planet's (PlanetPresets).
+constexpr auto ButtonClicks = std::to_array<ButtonClick>({
+    {"Button1", &Unanswered<&Window::Button1Click>},
+    {"Button2", &Answered<&Window::Button2Click>},
+    {"Button4", &Unanswered<&Window::Button4Click>},
+    {"Button5", &Unanswered<&Window::Button5Click>},
+    {"Button6", &Answered<&Window::Button6Click>},
+    {"Button7", &Unanswered<&Window::Button7Click>},
+    {"Button8", &Answered<&Window::Button8Click>},
+});
+
 }  // namespace
 
 Window::Window(char32_t separator, PixelOrder pixelOrder)
@@ -74,18 +113,52 @@ Window::Window(char32_t separator, PixelOrder pixelOrder)
 // Every handler starts with no error box and no focus to move, also one that then does
 // nothing: a face that shows the box after each handler must not show the last one again.
 template <typename Body>
-void Window::Handle(std::string_view control, Body body)
+void Window::Handle(std::string_view control, Playback playback, Body body)
 {
     errorBox_.clear();
     focusTarget_ = {};
     if (!Usable(control)) {
         return;
     }
+    if (playback == Playback::Stops) {
+        playing_ = false;
+    }
     try {
         body();
     } catch (const Error& error) {
-        errorBox_ = WithFullStop(error.what());
-        playing_ = false;
+        ShowErrorBox(error.what());
+    }
+}
+
+// A box stops the sound: the user is to hear the message, not a curve it may have cut short.
+void Window::ShowErrorBox(std::string_view message)
+{
+    errorBox_ = WithFullStop(message);
+    playing_ = false;
+}
+
+Answer Window::Click(std::string_view control)
+{
+    if (const PlanetPreset* row = PresetOf(control); row != nullptr) {
+        ChoosePlanet(*row);
+        return Answer::None;
+    }
+    const auto click = std::find_if(ButtonClicks.begin(), ButtonClicks.end(),
+                                    [control](const ButtonClick& row) { return row.Button == control; });
+    if (click == ButtonClicks.end()) {
+        Misnamed("button or radio button", control);
+    }
+    return click->Handler(*this);
+}
+
+void Window::Change(std::string_view scrollBar, int position)
+{
+    if (scrollBar == "ScrollBar1") {
+        ScrollBar1Change(position);
+    } else if (scrollBar == "ScrollBar2") {
+        ScrollBar2Change(position);
+    } else {
+        Misnamed("scroll bar", scrollBar);
     }
 }
 
@@ -110,7 +183,7 @@ void Window::Tick(std::string_view checkBox, bool checked)
 
 void Window::FormCreate()
 {
-    Handle("Form1", [this] {
+    Handle("Form1", Playback::Continues, [this] {
         WritePresetTexts(LoadPreset(DefaultPreset, scales_, separator_));
         // Start-up sets the factor itself, whatever the default planet carries.
         scales_.SetYFactor(1.0);
@@ -123,13 +196,12 @@ void Window::FormCreate()
 
 void Window::Button1Click()
 {
-    Handle("Button1", [this] { ComputeAndDraw(); });
+    Handle("Button1", Playback::Stops, [this] { ComputeAndDraw(); });
 }
 
 void Window::Button4Click()
 {
-    Handle("Button4", [this] {
-        playing_ = false;
+    Handle("Button4", Playback::Stops, [this] {
         surface_.ClearPlot();
         plot_ = {};
     });
@@ -153,7 +225,7 @@ void Window::ZoomBarChange(std::string_view bar, int position)
     if (position < range.Minimum || position > range.Maximum) {
         Misnamed("position of " + std::string(bar), std::to_string(position));
     }
-    Handle(bar, [this, bar, position] {
+    Handle(bar, Playback::Stops, [this, bar, position] {
         if (bar == "ScrollBar1") {
             yPosition_ = position;
             scales_.SetYZoom(position);
@@ -167,38 +239,37 @@ void Window::ZoomBarChange(std::string_view bar, int position)
 
 void Window::RadioButton1Click()
 {
-    ChoosePlanet("RadioButton1");
+    ChoosePlanet(PresetNamed("RadioButton1"));
 }
 
 void Window::RadioButton2Click()
 {
-    ChoosePlanet("RadioButton2");
+    ChoosePlanet(PresetNamed("RadioButton2"));
 }
 
 void Window::RadioButton3Click()
 {
-    ChoosePlanet("RadioButton3");
+    ChoosePlanet(PresetNamed("RadioButton3"));
 }
 
 void Window::RadioButton4Click()
 {
-    ChoosePlanet("RadioButton4");
+    ChoosePlanet(PresetNamed("RadioButton4"));
 }
 
 void Window::RadioButton5Click()
 {
-    ChoosePlanet("RadioButton5");
+    ChoosePlanet(PresetNamed("RadioButton5"));
 }
 
 void Window::RadioButton6Click()
 {
-    ChoosePlanet("RadioButton6");
+    ChoosePlanet(PresetNamed("RadioButton6"));
 }
 
 void Window::Button5Click()
 {
-    Handle("Button5", [this] {
-        playing_ = false;
+    Handle("Button5", Playback::Stops, [this] {
         introVisible_ = true;
         // Only "zur Simulation" can be used on the intro page; the focus must not stay
         // on a control now hidden beneath it.
@@ -209,23 +280,22 @@ void Window::Button5Click()
 Answer Window::Button6Click()
 {
     Answer answer = Answer::None;
-    Handle("Button6", [this, &answer] { answer = surface_.Empty() ? Answer::EmptyClipboard : Answer::PutPicture; });
+    Handle("Button6", Playback::Continues,
+           [this, &answer] { answer = surface_.Empty() ? Answer::EmptyClipboard : Answer::PutPicture; });
     return answer;
 }
 
 void Window::ClipboardRefused()
 {
-    errorBox_ = WithFullStop(texts::ClipboardUnavailable);
-    playing_ = false;
+    ShowErrorBox(texts::ClipboardUnavailable);
 }
 
 Answer Window::Button8Click()
 {
     Answer answer = Answer::None;
-    Handle("Button8", [this, &answer] {
+    Handle("Button8", Playback::Continues, [this, &answer] {
         if (playing_) {
             playing_ = false;
-            answer = Answer::StopSound;
             return;
         }
         sound_ = RenderCurveSound(plot_.Curves);
@@ -247,14 +317,13 @@ void Window::SoundEnded()
 
 void Window::SoundRefused()
 {
-    errorBox_ = WithFullStop(texts::SoundUnavailable);
     focusTarget_ = {};
-    playing_ = false;
+    ShowErrorBox(texts::SoundUnavailable);
 }
 
 void Window::Button7Click()
 {
-    Handle("Button7", [this] {
+    Handle("Button7", Playback::Continues, [this] {
         introVisible_ = false;
         // On to the next stop, the planets, at the checked one, as Tab would go.
         focusTarget_ = planet_->RadioButton;
@@ -264,10 +333,7 @@ void Window::Button7Click()
 Answer Window::Button2Click()
 {
     Answer answer = Answer::None;
-    Handle("Button2", [this, &answer] {
-        playing_ = false;
-        answer = Answer::Close;
-    });
+    Handle("Button2", Playback::Stops, [&answer] { answer = Answer::Close; });
     return answer;
 }
 
@@ -286,22 +352,19 @@ Answer Window::Key(std::string_view control, std::string_view key, bool repeated
     }
     switch (action) {
     case keys::KeyAction::Press:
-        return Click(*this, control);
+        return Click(control);
     case keys::KeyAction::Toggle:
         Tick(control, !Checked(control));
         return Answer::None;
     case keys::KeyAction::Listen:
-        return Click(*this, layout::ControlFor(layout::Purpose::Sound).Name);
+        return Click(layout::ControlFor(layout::Purpose::Sound).Name);
     case keys::KeyAction::Silence:
-        if (!playing_) {
-            return Answer::None;
-        }
         playing_ = false;
-        return Answer::StopSound;
+        return Answer::None;
     case keys::KeyAction::Previous:
     case keys::KeyAction::Next:
         if (const std::string_view target = keys::RadioButtonAfter(control, action); target != control) {
-            Click(*this, target);
+            ChoosePlanet(PresetNamed(target));
             focusTarget_ = target;
         }
         return Answer::None;
@@ -397,23 +460,18 @@ std::string Window::PlotDescription() const
 
 void Window::ComputeAndDraw()
 {
-    playing_ = false;
     lumidip::ComputeAndDraw(surface_, scales_, fields_, separator_, plot_);
 }
 
 // A radio button fires only when it becomes checked, never for the one checked already.
-void Window::ChoosePlanet(std::string_view radioButton)
+void Window::ChoosePlanet(const PlanetPreset& row)
 {
-    const PlanetPreset* row = PresetOf(radioButton);
-    if (row == nullptr) {
-        Misnamed("radio button", radioButton);
-    }
-    Handle(radioButton, [this, row] {
-        if (row == planet_) {
+    Handle(row.RadioButton, Playback::Continues, [this, &row] {
+        if (&row == planet_) {
             return;
         }
-        planet_ = row;
-        WritePresetTexts(LoadPreset(*row, scales_, separator_));
+        planet_ = &row;
+        WritePresetTexts(LoadPreset(row, scales_, separator_));
         fields_.LimbDarkenedLoss.clear();
         fields_.UniformLoss.clear();
     });

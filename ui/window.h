@@ -37,6 +37,12 @@ public:
     void Type(std::string_view edit, std::string text);
     void Tick(std::string_view checkBox, bool checked);
 
+    // The handlers by the control's name, as both faces wire their controls: a button's or
+    // a radio button's click with its answer, a bar's change. A name that is neither throws
+    // std::invalid_argument, as a position outside the bar does.
+    Answer Click(std::string_view control);
+    void Change(std::string_view scrollBar, int position);
+
     void FormCreate();
     void Button1Click();
     void Button4Click();
@@ -57,8 +63,8 @@ public:
     // The face's clipboard would not take the picture.
     void ClipboardRefused();
     // "Kurve anhören": PlaySound with Sound() rendered from the curves as last drawn, and
-    // StopSound while that plays; None while the button cannot be used. On an empty plot
-    // the error box says there is nothing to hear.
+    // while that plays it stops; None but for PlaySound. On an empty plot the error box
+    // says there is nothing to hear.
     [[nodiscard]] Answer Button8Click();
     // The face's sound came to its end by itself, or its sound output would not play.
     void SoundEnded();
@@ -97,17 +103,23 @@ public:
     const PlotSurface& Surface() const { return surface_; }
     const ZoomScales& Scales() const { return scales_; }
     // From PlaySound until the face's sound ends or a command stops it. Every command that
-    // changes the picture stops it, and so does every error box.
+    // changes the picture or takes it off the screen stops it, and so does every error box;
+    // the face stops its output whenever this says the sound does not play.
     bool SoundPlaying() const { return playing_; }
     // The samples of the last PlaySound (render/curve_sound.h).
     const std::vector<std::int16_t>& Sound() const { return sound_; }
 
 private:
+    // Whether a command lets a playing sound go on. One that draws a new picture or takes
+    // the picture off the screen stops it: the sound would no longer be what is seen.
+    enum class Playback { Continues, Stops };
+
     template <typename Body>
-    void Handle(std::string_view control, Body body);
+    void Handle(std::string_view control, Playback playback, Body body);
+    void ShowErrorBox(std::string_view message);
     void ZoomBarChange(std::string_view bar, int position);
     void ComputeAndDraw();
-    void ChoosePlanet(std::string_view radioButton);
+    void ChoosePlanet(const PlanetPreset& row);
     void WritePresetTexts(PresetTexts texts);
 
     char32_t separator_;

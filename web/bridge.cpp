@@ -20,7 +20,6 @@
 
 #include "render/curve_sound.h"
 #include "render/plot_surface.h"
-#include "ui/handler_by_name.h"
 #include "ui/number_text.h"
 #include "ui/snapshot.h"
 #include "ui/window.h"
@@ -120,13 +119,13 @@ EMSCRIPTEN_KEEPALIVE int lumidip_tick(const char* checkBox, std::uint32_t size, 
 
 EMSCRIPTEN_KEEPALIVE int lumidip_click(const char* control, std::uint32_t size)
 {
-    return Guarded([=] { return static_cast<int>(lumidip::Click(Form(), std::string_view(control, size))); },
+    return Guarded([=] { return static_cast<int>(Form().Click(std::string_view(control, size))); },
                    LUMIDIP_FAULT);
 }
 
 EMSCRIPTEN_KEEPALIVE int lumidip_change(const char* scrollBar, std::uint32_t size, int position)
 {
-    return Done([=] { lumidip::Change(Form(), std::string_view(scrollBar, size), position); });
+    return Done([=] { Form().Change(std::string_view(scrollBar, size), position); });
 }
 
 EMSCRIPTEN_KEEPALIVE int lumidip_key(const char* control, std::uint32_t controlSize, const char* key,

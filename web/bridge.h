@@ -38,7 +38,7 @@ int lumidip_tick(const char* checkBox, std::uint32_t size, bool checked);
 int lumidip_change(const char* scrollBar, std::uint32_t size, int position);
 int lumidip_wheel(const char* scrollBar, std::uint32_t size, double notches);
 int lumidip_clipboard_refused();
-// A button's or a radio button's click (ui/handler_by_name.h), and a key of the key table
+// A button's or a radio button's click (Window::Click), and a key of the key table
 // on a control (lumidip::Window::Key): the lumidip::Answer as its number, which the
 // layout table's JSON names ("answers").
 int lumidip_click(const char* control, std::uint32_t size);

@@ -136,7 +136,8 @@
             // The intro page's button comes after its words: the page opens at their start.
             byId(shown.focus).focus({ preventScroll: !introPage.hidden });
         }
-        // Whatever stopped the sound in the core (a new picture, an error box) stops it here.
+        // The one way the sound stops here, whatever stopped it in the core: the sound
+        // button, Escape, a new picture or an error box.
         if (!shown.soundPlaying) {
             PageSound.stop();
         }
@@ -156,11 +157,17 @@
         }
     }
 
+    // A handler, the window as the core shows it after it, and then the handler's answer
+    // (ui/answer.h), if it gave one: the page is already what the answer goes with. All
+    // within the user's click or key, which gives the page the right to write the
+    // clipboard and to start a sound.
     function run(handler) {
+        let answer;
         guarded(() => {
-            handler();
+            answer = handler();
             show();
         });
+        carryOut[answer ?? 'none'](answer);
     }
 
     // The plot as a PNG. An empty plot area empties the clipboard as far as a page can:
@@ -206,14 +213,7 @@
 
     // What the page does for each of the core's answers (ui/answer.h), whichever button
     // or key gave it.
-    const carryOut = { none() {}, close, putPicture: toClipboard, emptyClipboard: toClipboard, playSound,
-        stopSound: PageSound.stop };
-
-    function answered(handler) {
-        let answer = 'none';
-        run(() => { answer = handler(); });
-        carryOut[answer](answer);
-    }
+    const carryOut = { none() {}, close, putPicture: toClipboard, emptyClipboard: toClipboard, playSound };
 
     // The keys of the key table on a control of a kind it names go to the core, and not to
     // the browser, which would also press a button on Space's release, move among the
@@ -247,7 +247,7 @@
             const key = theCoresKey(event);
             if (key !== '') {
                 event.preventDefault();
-                answered(() => CoreBridge.key(event.target.id, key, event.repeat));
+                run(() => CoreBridge.key(event.target.id, key, event.repeat));
             }
         });
         Form1.addEventListener('keyup', (event) => {
@@ -256,7 +256,7 @@
             }
         });
         for (const button of buttons) {
-            button.addEventListener('click', () => answered(() => CoreBridge.click(button.id)));
+            button.addEventListener('click', () => run(() => CoreBridge.click(button.id)));
         }
         byId('Restart').addEventListener('click', () => window.location.reload());
         revealFocus();

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "ui/answer.h"
-#include "ui/handler_by_name.h"
 #include "ui/layout.h"
 #include "ui/window.h"
 
@@ -25,7 +24,7 @@ void PressToSamples(benchmark::State& state, bool bothCurves, int yZoom)
     window.ScrollBar1Change(yZoom);
     const std::string_view button = layout::ControlFor(layout::Purpose::Sound).Name;
     for (auto _ : state) {
-        if (Click(window, button) != Answer::PlaySound) {
+        if (window.Click(button) != Answer::PlaySound) {
             throw std::logic_error("the press did not play");
         }
         benchmark::DoNotOptimize(window.Sound().data());

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -121,6 +122,23 @@ struct Box {
     qsizetype ButtonCount = 0;
     QString Title;
     QString Text;
+};
+
+// What a widget showed at the moment it was asked to close: the body runs then.
+class AtClose : public QObject {
+public:
+    AtClose(QWidget& widget, std::function<void()> body) : body_(std::move(body)) { widget.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close) {
+            body_();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> body_;
 };
 
 // Closes the first modal box that comes up while it lives, after recording it. It looks
@@ -1403,6 +1421,30 @@ private slots:
         Click("Button7");
         Click("Button2");
         QVERIFY(!form->isVisible());
+    }
+
+    // The face shows the handler's state before it carries out the answer: the window that
+    // closes on "Ende" has stopped the sound and shows the sound button's caption again.
+    void theAnswerComesAfterTheShownState()
+    {
+        RequireSoundServer();
+        Click("Button7");
+        Click("Button1");
+        Click(SoundButton().c_str());
+        QVERIFY(form->Sound().Playing());
+        const auto ended = Core({{"start", {}}, {"compute", {}}, {"sound", {"play"}}});
+        static_cast<void>(ended->Form().Button2Click());
+        QString caption;
+        bool playing = true;
+        const AtClose watcher(*form, [&] {
+            caption = Get<QAbstractButton>(SoundButton().c_str()).text();
+            playing = form->Sound().Playing();
+        });
+        Click("Button2");
+        QVERIFY(!form->isVisible());
+        const std::string_view expected = ended->Form().Caption(SoundButton());
+        QCOMPARE(caption, QString::fromUtf8(expected.data(), qsizetype(expected.size())));
+        QVERIFY(!playing);
     }
 };
 

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "model/presets.h"
-#include "ui/handler_by_name.h"
 #include "ui/keys.h"
 #include "ui/layout.h"
 
@@ -114,7 +113,7 @@ std::vector<std::string_view> WindowPlayer::TabStops() const
 
 void WindowPlayer::Worked(std::string_view control)
 {
-    Click(window_, control);
+    window_.Click(control);
     Handled(control);
 }
 
@@ -125,7 +124,7 @@ void WindowPlayer::Moved(std::string_view scrollBar, int position)
     const layout::BarRange range = layout::ControlNamed(scrollBar).Range;
     const int bounded = std::clamp(position, range.Minimum, range.Maximum);
     if (bounded != window_.Position(scrollBar)) {
-        Change(window_, scrollBar, bounded);
+        window_.Change(scrollBar, bounded);
         Handled(scrollBar);
     }
 }

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "ui/answer.h"
-#include "ui/handler_by_name.h"
 #include "ui/layout.h"
 #include "ui/window.h"
 
@@ -58,7 +57,7 @@ TEST_F(KeysTest, ArrowsWalkThePlanetsInTheirStopAndStopAtTheEnds)
     };
     for (const auto& [from, key, to] : cases) {
         const std::string label = std::string(planets[from]) + " " + key;
-        Click(window, planets[from]);
+        window.Click(planets[from]);
         window.Type("Edit3", "0,5");
         EXPECT_EQ(window.Key(planets[from], key), Answer::None) << label;
         EXPECT_TRUE(window.Checked(planets[to])) << label;

@@ -69,8 +69,7 @@ TEST(LayoutJson, WritesEachControlOnOneLine)
               std::string::npos);
     EXPECT_NE(json.find(R"("ScrollBar":{"Left":"stepDown",)"), std::string::npos);
     EXPECT_NE(json.find("\n\"errorBoxKeys\":[\"Enter\",\"Escape\"],\n"), std::string::npos);
-    EXPECT_NE(json.find("\n\"answers\":[\"none\",\"close\",\"putPicture\",\"emptyClipboard\",\"playSound\","
-                        "\"stopSound\"],\n"),
+    EXPECT_NE(json.find("\n\"answers\":[\"none\",\"close\",\"putPicture\",\"emptyClipboard\",\"playSound\"],\n"),
               std::string::npos);
     EXPECT_NE(json.find(R"({"name":"Button8","kind":"Button","role":"sound","parent":"Panel5",)"), std::string::npos);
     EXPECT_NE(json.find(R"("caption":"Kurve anhören","playingCaption":"Anhalten",)"), std::string::npos);

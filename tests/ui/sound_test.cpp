@@ -10,7 +10,6 @@
 #include "model/error.h"
 #include "render/curve_sound.h"
 #include "ui/answer.h"
-#include "ui/handler_by_name.h"
 #include "ui/keys.h"
 #include "ui/layout.h"
 #include "ui/snapshot.h"
@@ -37,7 +36,7 @@ protected:
         window.Button1Click();
     }
 
-    Answer Press() { return Click(window, SoundButton()); }
+    Answer Press() { return window.Click(SoundButton()); }
 
     std::string Caption() const { return *SnapshotOf(window).Of(SoundButton()).Caption; }
 
@@ -55,7 +54,8 @@ TEST_F(SoundTest, APressPlaysTheDrawnCurvesAndTheNextStopsThem)
     EXPECT_EQ(window.Sound().size(), std::size_t(CurveSoundSamples));
     EXPECT_EQ(Caption(), "Anhalten");
     EXPECT_EQ(window.ErrorBoxText(), "");
-    EXPECT_EQ(Press(), Answer::StopSound);
+    // The stop is no answer: the face stops its output as the snapshot says.
+    EXPECT_EQ(Press(), Answer::None);
     EXPECT_FALSE(window.SoundPlaying());
     EXPECT_EQ(Caption(), "Kurve anhören");
 
@@ -97,7 +97,7 @@ TEST_F(SoundTest, CommandsThatChangeThePictureStopTheSound)
         w.FormCreate();
         w.Button7Click();
         w.Button1Click();
-        ASSERT_EQ(Click(w, SoundButton()), Answer::PlaySound) << command.Name;
+        ASSERT_EQ(w.Click(SoundButton()), Answer::PlaySound) << command.Name;
         command.Run(w);
         EXPECT_EQ(w.SoundPlaying(), !command.Stops) << command.Name;
         EXPECT_EQ(w.Caption(SoundButton()), command.Stops ? "Kurve anhören" : "Anhalten") << command.Name;
@@ -116,7 +116,8 @@ TEST_F(SoundTest, TheShortcutPlaysAndStopsFromEveryControl)
         EXPECT_TRUE(window.TakesKey(control, SoundKey)) << control;
         EXPECT_EQ(window.Key(control, SoundKey), Answer::PlaySound) << control;
         EXPECT_EQ(window.Key(control, SoundKey, true), Answer::None) << control;
-        EXPECT_EQ(window.Key(control, SoundKey), Answer::StopSound) << control;
+        EXPECT_EQ(window.Key(control, SoundKey), Answer::None) << control;
+        EXPECT_FALSE(window.SoundPlaying()) << control;
     }
     window.Button5Click();
     EXPECT_EQ(window.Key("Button7", SoundKey), Answer::None);
@@ -133,7 +134,8 @@ TEST_F(SoundTest, EscapeStopsTheSoundAndIsNotTakenInSilence)
     ASSERT_EQ(Press(), Answer::PlaySound);
     EXPECT_TRUE(window.TakesKey("Edit3", "Escape"));
     EXPECT_TRUE(window.TakesKey("RadioButton2", "Escape"));
-    EXPECT_EQ(window.Key("Edit3", "Escape"), Answer::StopSound);
+    EXPECT_EQ(window.Key("Edit3", "Escape"), Answer::None);
+    EXPECT_FALSE(window.SoundPlaying());
     EXPECT_FALSE(window.TakesKey("Edit3", "Escape"));
 
     ASSERT_EQ(Press(), Answer::PlaySound);

@@ -465,7 +465,33 @@ TEST_F(WindowTest, MisnamedControlsAreTheFacesFault)
     EXPECT_THROW((void)window.Checked("Edit3"), std::invalid_argument);
     EXPECT_THROW((void)window.Position("ScrollBar3"), std::invalid_argument);
     EXPECT_THROW((void)window.Usable("Panel6"), std::invalid_argument);
+    EXPECT_THROW((void)window.Click("RadioButton7"), std::invalid_argument);
+    EXPECT_THROW((void)window.Click("Edit3"), std::invalid_argument);
+    EXPECT_THROW((void)window.Click("ScrollBar1"), std::invalid_argument);
+    EXPECT_THROW(window.Change("ScrollBar3", 60), std::invalid_argument);
+    EXPECT_THROW(window.Change("Button1", 60), std::invalid_argument);
+    EXPECT_THROW(window.Change("ScrollBar1", 301), std::invalid_argument);
     EXPECT_EQ(window.Text("Edit3"), "0,4378");
+}
+
+// By name, every planet of the table is chosen, whichever row it is, with no list of
+// radio buttons of its own to keep; the buttons answer as their handlers do.
+TEST_F(WindowTest, TheHandlersByNameReachEveryPlanetAndButton)
+{
+    for (const PlanetPreset& row : PlanetPresets) {
+        const PlanetPreset& other = &row == &PlanetPresets.front() ? PlanetPresets.back() : PlanetPresets.front();
+        ASSERT_EQ(window.Click(other.RadioButton), Answer::None);
+        EXPECT_EQ(window.Click(row.RadioButton), Answer::None);
+        EXPECT_TRUE(window.Checked(row.RadioButton)) << row.RadioButton;
+        ZoomScales scratch;
+        EXPECT_EQ(window.Text("Edit5"), LoadPreset(row, scratch, U',').Ratio) << row.RadioButton;
+    }
+    window.Change("ScrollBar2", 57);
+    EXPECT_EQ(window.Position("ScrollBar2"), 57);
+    EXPECT_EQ(window.Click("Button6"), Answer::PutPicture);
+    EXPECT_EQ(window.Click("Button4"), Answer::None);
+    EXPECT_EQ(window.Click("Button6"), Answer::EmptyClipboard);
+    EXPECT_EQ(window.Click("Button2"), Answer::Close);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, openPage } from './support/browser.mjs';
 import { coreShows } from './support/scenario_player.mjs';
-import { endSound, expectedRecord, heard, soundHooksScript } from './support/sound_hooks.mjs';
+import { captionsAtSoundStart, endSound, expectedRecord, heard, soundHooksScript } from './support/sound_hooks.mjs';
 import { assertShowsCore, captionAndName, dialogs, dismissDialogs, nextFrame, playAsUser, ready, soundButton } from './support/window.mjs';
 
 let browser;
@@ -83,6 +83,25 @@ test('the samples handed to Web Audio are the core\'s, at its rate, in one conte
             await assertLikeCore(page, [...played, ['sound', 'end'], ['sound', 'play']]);
             assert.equal((await heard(page)).contexts, 1);
             assert.equal((await heard(page)).plays[1].hash, expected.hash);
+        });
+    }
+});
+
+// The page shows the core's window before it carries out the answer (ui/answer.h): when
+// the sound starts, its button says already what the next press does.
+test('the sound starts once the page shows the press that started it', async () => {
+    const starts = {
+        'the button': (page) => page.click(`#${soundButton()}`),
+        'the shortcut': async (page) => { await page.focus('#Edit5'); await page.press(soundKey); },
+    };
+    for (const [how, start] of Object.entries(starts)) {
+        await withSound('none', async (page) => {
+            await press(page, 'Button1');
+            await start(page);
+            const playing = core([['compute'], ['sound', 'play']]);
+            assert.ok(playing.playing);
+            const captions = await captionsAtSoundStart(page);
+            assert.deepEqual(captions.map((shown) => shown[soundButton()]), [playing.caption], how);
         });
     }
 });

@@ -19,7 +19,7 @@ export function soundHooksScript(refusal = 'none') {
 }
 
 function installSoundHooks(refusal) {
-    const heard = { contexts: 0, plays: [], pendingResumes: [] };
+    const heard = { contexts: 0, plays: [], pendingResumes: [], captionsAtStart: [] };
     window.lumidipSoundHooks = heard;
     if (refusal === 'missing') {
         delete window.AudioContext;
@@ -56,6 +56,8 @@ function installSoundHooks(refusal) {
     Source.prototype.start = function start() {
         const { buffer } = this;
         const channel = buffer.getChannelData(0);
+        heard.captionsAtStart.push(Object.fromEntries([...document.querySelectorAll('button')]
+            .map((button) => [button.id, button.textContent])));
         heard.plays.push({
             source: this, stopped: false, ended: false, startedAt: performance.now(),
             record: { rate: buffer.sampleRate, channels: buffer.numberOfChannels, length: buffer.length,
@@ -91,6 +93,11 @@ export async function heard(page) {
         return hooks === undefined ? null : { contexts: hooks.contexts, playing: hooks.playing?.() ?? false,
             plays: hooks.plays.map((p) => ({ ...p.record, stopped: p.stopped, ended: p.ended })) };
     });
+}
+
+// Every button's caption at each start of a sound, by the button's id.
+export async function captionsAtSoundStart(page) {
+    return page.evaluate(() => window.lumidipSoundHooks.captionsAtStart);
 }
 
 export async function endSound(page) {

@@ -116,7 +116,8 @@ function introStyle(css, layout, wordsStyle) {
     const filled = fill(css, { INTRO_REFLOWED: outsideTable(layout.arrangements), INTRO_PAGE: page.name,
         INTRO_PICTURE: picture.name, INTRO_CONTROLS: controls });
     const [red, green, blue] = layout.controls.find((control) => control.kind === 'Form').background;
-    return `:root { --intro-picture-width: ${picture.rect.width}px; --intro-surround: rgb(${red}, ${green}, ${blue}); }\n` +
+    return `:root { --intro-picture-width: ${picture.rect.width}px; --intro-surround: rgb(${red}, ${green}, ${blue}); ` +
+        `--intro-margin: ${layout.arrangements.margin}px; }\n` +
         `${wordsStyle}${filled}`;
 }
 

@@ -56,13 +56,22 @@ std::string Decoded(std::string_view text)
             decoded += '\'';
         } else if (name.size() > 1 && name[0] == '#') {
             const bool hex = name[1] == 'x';
-            const std::string digits(name.substr(hex ? 2 : 1));
-            std::size_t used = 0;
-            const unsigned long code = digits.empty() ? 0 : std::stoul(digits, &used, hex ? 16 : 10);
-            if (digits.empty() || used != digits.size()) {
+            const std::string_view digits = name.substr(hex ? 2 : 1);
+            char32_t code = 0;
+            for (const char c : digits) {
+                const int digit = c >= '0' && c <= '9'             ? c - '0'
+                                  : hex && c >= 'a' && c <= 'f'     ? c - 'a' + 10
+                                  : hex && c >= 'A' && c <= 'F'     ? c - 'A' + 10
+                                                                    : -1;
+                if (digit < 0 || code > 0x10FFFF) {
+                    Malformed("&" + std::string(name) + ";");
+                }
+                code = code * (hex ? 16 : 10) + static_cast<char32_t>(digit);
+            }
+            if (digits.empty()) {
                 Malformed("&" + std::string(name) + ";");
             }
-            decoded += Utf8(static_cast<char32_t>(code));
+            decoded += Utf8(code);
         } else {
             Malformed("&" + std::string(name) + ";");
         }

@@ -170,8 +170,8 @@ TEST(IntroWords, DiagramsBoxAndArt)
 
 TEST(IntroWords, MarkupThatIsNotWellFormedIsAnError)
 {
-    for (const char* markup : {"<svg><text>a</svg>", "<svg>a &nbsp; b</svg>", "<svg x=1></svg>", "", "<svg></svg><g/>",
-                               "<svg><text>a</text>"}) {
+    for (const char* markup : {"<svg><text>a</svg>", "<svg>a &nbsp; b</svg>", "<svg>&#x3g;</svg>", "<svg>&#;</svg>",
+                               "<svg x=1></svg>", "", "<svg></svg><g/>", "<svg><text>a</text>"}) {
         EXPECT_THROW(Read(markup), Error) << markup;
     }
 }

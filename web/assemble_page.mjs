@@ -140,8 +140,9 @@ function fill(template, places) {
 const o = options(process.argv.slice(2));
 const layout = JSON.parse(read(o.layout));
 const intro = introPicture(o.intro, o['intro-words']);
-// The intro page's own style comes last: outside the table it covers the viewport and
-// scrolls, which no arrangement's rule for the panels may undo.
+// The intro page's own style comes last: outside the table, where the arrangement stands
+// it over the viewport, it lays out and scrolls its words, which no rule for the panels
+// may undo.
 const style = `${read(o.style)}\n/* Written from the layout table */\n${controlsStyle(layout)}` +
     `/* The core's arrangements for each viewport */\n${arrangementsStyle(layout)}` +
     `/* The intro page, its words from the picture */\n${introStyle(read(o['intro-style']), layout, intro.style)}`;

@@ -2,7 +2,8 @@
 # Copyright (C) 2026 Lumidip-Team
 # The intro page shows intro.svg as pictures drawn here, at one and two pixels per point:
 # drawing its text at start-up took most of the start-up's time. The SVG stays the one
-# source; the window reads its words from it for screen readers. The picture is all
+# source; its words, read from it by intro_words.cmake, go into the same resource for
+# screen readers. The picture is all
 # greys, so a grey map (PGM) holds it exactly, and stored uncompressed it loads in a
 # fraction of the time a PNG takes to inflate.
 find_package(Qt6 REQUIRED COMPONENTS Core)
@@ -29,6 +30,8 @@ foreach(scale IN ITEMS 1 2)
     list(APPEND intro_pictures ${picture})
     string(APPEND intro_entries "        <file>${name}</file>\n")
 endforeach()
+include(intro_words.cmake)
+string(APPEND intro_entries "        <file alias=\"intro_words.json\">${LUMIDIP_INTRO_WORDS}</file>\n")
 file(CONFIGURE OUTPUT intro_pictures.qrc CONTENT
     "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n    <qresource prefix=\"/\">\n${intro_entries}    </qresource>\n</RCC>\n")
 
@@ -37,8 +40,8 @@ set(intro_source ${CMAKE_CURRENT_BINARY_DIR}/qrc_intro_pictures.cpp)
 add_custom_command(OUTPUT ${intro_source}
     COMMAND Qt6::rcc --no-compress --name intro_pictures --output ${intro_source}
             ${CMAKE_CURRENT_BINARY_DIR}/intro_pictures.qrc
-    DEPENDS ${intro_pictures} ${CMAKE_CURRENT_BINARY_DIR}/intro_pictures.qrc
-    COMMENT "Compiling the intro pictures into the window")
+    DEPENDS ${intro_pictures} ${LUMIDIP_INTRO_WORDS} ${CMAKE_CURRENT_BINARY_DIR}/intro_pictures.qrc
+    COMMENT "Compiling the intro pictures and words into the window")
 # The rule lives in this folder, the window's library in desktop/: the target makes it run first.
 add_custom_target(intro_pictures DEPENDS ${intro_source})
 add_dependencies(lumidip_window intro_pictures)

@@ -68,12 +68,13 @@ QPixmap IntroPicture(QSize size, qreal devicePixelRatio)
     return picture;
 }
 
-// The words of the picture come from the same SVG, so a sentence is written once.
+// The words of the picture, read from the same SVG by the build, so a sentence is
+// written once.
 IntroText IntroWords()
 {
-    QFile svg(QStringLiteral(":/intro.svg"));
-    svg.open(QIODevice::ReadOnly);
-    return ReadIntroText(svg.readAll());
+    QFile words(QStringLiteral(":/intro_words.json"));
+    words.open(QIODevice::ReadOnly);
+    return ReadIntroText(words.readAll());
 }
 
 QWidget* CreatePanel(QWidget* parent, const layout::Control& control)

@@ -15,11 +15,10 @@ struct IntroText {
     QString Body;
 };
 
-// Reads the text of the intro SVG. Each <text> element is one piece; a smaller piece
-// close to the line's baseline is a sub- or superscript and stays on the line, as does
-// the piece that follows it, so "δ" "P" " = (R" … "2" reads "δP = (R…)²" (a raised
-// digit becomes its superscript character). A <desc> of a group, the words for its line
-// art, is a line of its own where it stands. The document's own <title> is the title.
-IntroText ReadIntroText(const QByteArray& svg);
+// From the words' JSON the build writes (ui/intro_words.h): every line of the heading,
+// the paragraphs and the formulas, and for a diagram its description and then its labels'
+// lines. A raised digit becomes its superscript character, so "(R" "P" " / R" "*" ")" "2"
+// reads "(RP / R*)²"; a subscript is read as it stands.
+IntroText ReadIntroText(const QByteArray& wordsJson);
 
 }  // namespace lumidip

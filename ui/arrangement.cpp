@@ -203,9 +203,9 @@ ArrangementPlan StackedPlan(ArrangementKind kind, double viewportWidth)
     }
     plan.Width = width;
     plan.Height = top;
-    const Control& intro = ControlFor(Purpose::IntroPage);
-    plan.Panels.push_back({intro.Name, Pixels(Margin), Pixels(Margin), Plus(width, Pixels(-2 * Margin)),
-                           Plus(top, Pixels(-2 * Margin))});
+    plan.Panels.push_back({.Name = ControlFor(Purpose::IntroPage).Name, .Left = Pixels(Margin), .Top = Pixels(Margin),
+                           .Width = Pixels(NarrowestViewport - 2 * Margin), .Height = Pixels(0),
+                           .OverViewport = true});
     plan.Plot.WidthLeft = LeftFor(width, PlotWidth.front());
     if (!plan.Scrolls) {
         plan.Plot.HeightLeft = LeftFor(top, PlotHeight.front());
@@ -328,17 +328,22 @@ std::vector<RangedArrangement> Arrangements()
     return list;
 }
 
-Arrangement Placed(const ArrangementPlan& plan, double width, double height)
+Arrangement Placed(const ArrangementPlan& plan, double viewportWidth, double height)
 {
-    width = std::max(width, static_cast<double>(NarrowestViewport));
+    const double width = std::max(viewportWidth, static_cast<double>(NarrowestViewport));
     const double plot = PlotWidthFor(plan.Plot, width, height);
     Arrangement placed{.Kind = plan.Kind, .Scrolls = plan.Scrolls, .PlotScale = plot / PlotSurface::Width,
                        .Width = Value(plan.Width, plot), .Height = Value(plan.Height, plot)};
     for (const PanelPlan& panel : plan.Panels) {
         PlacedPanel& out = placed.Panels.emplace_back();
         out.Name = panel.Name;
-        out.Bounds = {Value(panel.Left, plot), Value(panel.Top, plot), Value(panel.Width, plot),
-                      Value(panel.Height, plot)};
+        const double left = Value(panel.Left, plot);
+        const double top = Value(panel.Top, plot);
+        const double boxWidth = Value(panel.Width, plot);
+        const double boxHeight = Value(panel.Height, plot);
+        out.Bounds = panel.OverViewport ? Box{left, top, std::max(boxWidth, viewportWidth - 2 * left),
+                                              std::max(boxHeight, height - 2 * top)}
+                                        : Box{left, top, boxWidth, boxHeight};
         out.Flows = panel.Flows;
         if (panel.Flows) {
             out.Controls = Flowed(FlowOf(panel.Name), static_cast<int>(out.Bounds.Width)).Controls;

@@ -53,11 +53,16 @@ struct PlotRule {
 };
 
 // A panel's box as the plot's size moves it. A flowed panel's height is that of its
-// smallest boxes; its controls then stand where Flowed puts them.
+// smallest boxes; its controls then stand where Flowed puts them. A panel over the
+// viewport (the intro page outside the table, whose words reflow) stands over what the
+// viewport shows, whatever scrolls beneath, Left and Top in from each of its edges, and
+// scrolls what it holds; its Width and Height are its least size, so that below the
+// narrowest viewport it keeps the narrowest arrangement's width.
 struct PanelPlan {
     std::string_view Name;
     Length Left, Top, Width, Height;
     bool Flows = false;
+    bool OverViewport = false;
     friend bool operator==(const PanelPlan&, const PanelPlan&) = default;
 };
 

@@ -66,6 +66,9 @@ std::string PanelJson(const PanelPlan& panel, const PlacedPanel& placed)
     if (panel.Flows) {
         json += ",\"controls\":" + ControlsJson(placed.Controls);
     }
+    if (panel.OverViewport) {
+        json += ",\"overViewport\":true";
+    }
     return json + "}";
 }
 

@@ -18,7 +18,8 @@ namespace lumidip::layout {
 //    "width":[[0,1,0]],"height":[[0,0,1]],"flows":false},…]}
 // A panel with "flows":true adds "controls":[{"name":"Button2","left":8,"top":8,
 // "width":105,"height":25},…], its controls' boxes within it (Flowed), which hold
-// throughout the range.
+// throughout the range. A panel with "overViewport":true (PanelPlan::OverViewport) stands
+// "left" and "top" in from each edge of the viewport, at least "width" and "height" large.
 // A range holds widths from "minWidth" up to but not "maxWidth" (null: no bound), and
 // so for heights. A length is the largest of its terms [px, w, h]: px plus w times the
 // plot's width plus h times its height. The plot's width is 750 where "plot" has two

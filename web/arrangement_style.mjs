@@ -55,7 +55,17 @@ function inRange({ minWidth, maxWidth, minHeight, maxHeight }, rules) {
 
 const box = ({ left, top, width, height }) => `left: ${left}; top: ${top}; width: ${width}; height: ${height};`;
 
+// A panel over the viewport stays there whatever scrolls beneath, in by its left and top
+// from each edge, at least its width and height.
+function overViewport({ name, left, top, width, height }) {
+    return `#${name} { position: fixed; left: ${length(left)}; top: ${length(top)}; right: ${length(left)}; ` +
+        `bottom: ${length(top)}; width: auto; height: auto; min-width: ${length(width)}; min-height: ${length(height)}; }`;
+}
+
 function panelRules(panel, kinds) {
+    if (panel.overViewport) {
+        return [overViewport(panel)];
+    }
     const rules = [`#${panel.name} { ${box({ left: length(panel.left), top: length(panel.top),
         width: length(panel.width), height: length(panel.height) })} }`];
     for (const control of panel.controls ?? []) {

@@ -9,7 +9,8 @@
 // and connect nowhere.
 //
 //   node assemble_page.mjs --output lumidip.html --page page.html --style page.css
-//        --intro-style intro.css --layout layout.json --intro intro.svg --icon icon.svg --core core.js
+//        --intro-style intro.css --layout layout.json --intro intro.svg --intro-words intro_words.json
+//        --icon icon.svg --core core.js
 //        --script a.js --script b.js …
 //
 // For the folder that is published on a web server (web/write_app_folder.mjs writes the
@@ -36,7 +37,7 @@ function options(args) {
             parsed[name] = args[i + 1];
         }
     }
-    for (const name of ['output', 'page', 'style', 'intro-style', 'layout', 'intro', 'icon', 'core']) {
+    for (const name of ['output', 'page', 'style', 'intro-style', 'layout', 'intro', 'intro-words', 'icon', 'core']) {
         if (parsed[name] === undefined) {
             fail(`--${name} is missing`);
         }
@@ -86,9 +87,9 @@ function introMarkup(path) {
 
 // The whole picture, which the table's arrangement shows, and its words, which a screen
 // reader reads as paragraphs in every arrangement and the others show (intro.css).
-function introPicture(path) {
+function introPicture(path, wordsPath) {
     const svg = introMarkup(path);
-    const { markup, style } = introWords(svg);
+    const { markup, style } = introWords(JSON.parse(read(wordsPath)));
     return { markup: `${svg.replace(/^<svg/, '<svg aria-hidden="true"')}\n${markup}`, style };
 }
 
@@ -115,7 +116,8 @@ function introStyle(css, layout, wordsStyle) {
     const filled = fill(css, { INTRO_REFLOWED: outsideTable(layout.arrangements), INTRO_PAGE: page.name,
         INTRO_PICTURE: picture.name, INTRO_CONTROLS: controls });
     const [red, green, blue] = layout.controls.find((control) => control.kind === 'Form').background;
-    return `:root { --intro-picture-width: ${picture.rect.width}px; --intro-surround: rgb(${red}, ${green}, ${blue}); }\n` +
+    return `:root { --intro-picture-width: ${picture.rect.width}px; --intro-surround: rgb(${red}, ${green}, ${blue}); ` +
+        `--intro-margin: ${layout.arrangements.margin}px; }\n` +
         `${wordsStyle}${filled}`;
 }
 
@@ -137,9 +139,10 @@ function fill(template, places) {
 
 const o = options(process.argv.slice(2));
 const layout = JSON.parse(read(o.layout));
-const intro = introPicture(o.intro);
-// The intro page's own style comes last: outside the table it covers the viewport and
-// scrolls, which no arrangement's rule for the panels may undo.
+const intro = introPicture(o.intro, o['intro-words']);
+// The intro page's own style comes last: outside the table, where the arrangement stands
+// it over the viewport, it lays out and scrolls its words, which no rule for the panels
+// may undo.
 const style = `${read(o.style)}\n/* Written from the layout table */\n${controlsStyle(layout)}` +
     `/* The core's arrangements for each viewport */\n${arrangementsStyle(layout)}` +
     `/* The intro page, its words from the picture */\n${introStyle(read(o['intro-style']), layout, intro.style)}`;

@@ -1117,42 +1117,37 @@ private slots:
 
     void introTextReadsLinesOfPieces_data()
     {
-        QTest::addColumn<QString>("svg");
+        QTest::addColumn<QString>("blocks");
         QTest::addColumn<QString>("body");
-        const auto row = [](const char* tag, const char* texts, const char* body) {
-            QTest::newRow(tag) << QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><title>T</title>%1</svg>")
-                                      .arg(QString::fromUtf8(texts))
-                               << QString::fromUtf8(body);
+        const auto row = [](const char* tag, const char* blocks, const char* body) {
+            QTest::newRow(tag) << QString::fromUtf8(blocks) << QString::fromUtf8(body);
         };
-        row("subscript and the piece after it stay on the line",
-            R"(<text y="146" font-size="16">δ</text><text y="149.5" font-size="11.2">P</text>)"
-            R"(<text y="146" font-size="16"> = 1</text>)",
-            "δP = 1");
-        row("a raised digit is a superscript",
-            R"(<text y="146" font-size="16">r</text><text y="140.2" font-size="11.2">2</text>)", "r²");
-        row("two labels on one baseline are two lines",
-            R"(<text y="278" font-size="12">ohne</text><text y="278" font-size="12">mit</text>)", "ohne\nmit");
-        row("the next baseline is the next line",
-            R"(<text y="92" font-size="14">eins</text><text y="113" font-size="14">zwei</text>)", "eins\nzwei");
-        row("a turned label is a line of its own",
-            R"svg(<text y="150" font-size="14">Zeit</text><text y="0" font-size="13" transform="rotate(-90)">H</text>)svg",
-            "Zeit\nH");
-        row("spans and a group's description",
-            R"(<text y="10" font-size="14">a <tspan font-style="italic">b</tspan> c</text>)"
-            R"(<g><desc>Skizze   einer Kurve.</desc></g>)",
-            "a b c\nSkizze einer Kurve.");
+        const auto piece = [](const char* text, const char* script) {
+            return QStringLiteral(R"({"text":"%1","size":16,"script":"%2","italic":false,"family":null})")
+                .arg(QString::fromUtf8(text), QString::fromUtf8(script));
+        };
+        const QByteArray formula = QStringLiteral(R"({"kind":"formula","size":16,"lines":[[%1,%2,%3,%4],[%5]]})")
+                                       .arg(piece("(R", "none"), piece("P", "sub"), piece(")", "none"), piece("12", "sup"),
+                                            piece("x", "none"))
+                                       .toUtf8();
+        row("pieces of a line, a raised digit as its superscript", formula.constData(), "(RP)¹²\nx");
+        row("a diagram's description, then its labels",
+            R"({"kind":"diagram","description":"Skizze einer Kurve.","labels":[[{"text":"Zeit","size":13,)"
+            R"("script":"none","italic":false,"family":null}]],"box":{"left":0,"top":0,"width":1,"height":1},"art":"<g/>"})",
+            "Skizze einer Kurve.\nZeit");
     }
 
     void introTextReadsLinesOfPieces()
     {
-        QFETCH(QString, svg);
+        QFETCH(QString, blocks);
         QFETCH(QString, body);
-        const lumidip::IntroText text = lumidip::ReadIntroText(svg.toUtf8());
+        const lumidip::IntroText text =
+            lumidip::ReadIntroText(QStringLiteral(R"({"title":"T","family":"Sans","blocks":[%1]})").arg(blocks).toUtf8());
         QCOMPARE(text.Title, QStringLiteral("T"));
         QCOMPARE(text.Body, body);
     }
 
-    // The window reads its intro picture's own SVG: a few of its lines, whole.
+    // The window reads its intro picture's own words: a few of its lines, whole.
     void introPictureDescribesItsText()
     {
         const QStringList lines = Get("Image2").accessibleDescription().split(u'\n');

@@ -174,19 +174,27 @@ TEST(ArrangementFor, PanelsNeitherOverlapNorLeaveTheViewport)
             ASSERT_GE(box.Left, 0);
             ASSERT_GE(box.Top, 0);
             ASSERT_LE(box.Left + box.Width, v.Width);
-            ASSERT_LE(box.Left + box.Width, arrangement.Width);
-            ASSERT_LE(box.Top + box.Height, arrangement.Height);
             if (!arrangement.Scrolls) {
                 ASSERT_LE(arrangement.Height, v.Height);
             }
+            if (panel.Name == intro && arrangement.Kind != ArrangementKind::Table) {
+                // Over what the viewport shows, the margin round it, whatever scrolls beneath.
+                ASSERT_EQ(box, (Box{Margin, Margin, std::max(v.Width, double(NarrowestViewport)) - 2 * Margin,
+                                    std::max(v.Height - 2 * Margin, 0.0)}));
+                continue;
+            }
+            ASSERT_LE(box.Left + box.Width, arrangement.Width);
+            ASSERT_LE(box.Top + box.Height, arrangement.Height);
             if (panel.Name == intro) {
                 continue;
             }
-            // The intro page covers every other panel.
+            // The intro page covers every other panel, and in an arrangement that scrolls
+            // what of it the viewport shows.
+            const double bottom = arrangement.Scrolls ? std::min(box.Top + box.Height, v.Height - Margin) : box.Top + box.Height;
             ASSERT_GE(box.Left, cover.Left);
             ASSERT_GE(box.Top, cover.Top);
             ASSERT_LE(box.Left + box.Width, cover.Left + cover.Width);
-            ASSERT_LE(box.Top + box.Height, cover.Top + cover.Height);
+            ASSERT_LE(bottom, cover.Top + cover.Height);
             for (std::size_t j = i + 1; j < arrangement.Panels.size(); ++j) {
                 if (arrangement.Panels[j].Name != intro) {
                     ASSERT_FALSE(Overlap(box, arrangement.Panels[j].Bounds)) << arrangement.Panels[j].Name;

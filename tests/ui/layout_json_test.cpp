@@ -106,6 +106,10 @@ TEST(ArrangementsJson, WritesEachRangeOnOneLine)
                         R"("width":105,"height":25},{"name":"Button6","left":121,"top":8,"width":105,"height":25},)"
                         R"({"name":"Button5","left":8,"top":41,"width":105,"height":25},)"),
               std::string::npos);
+    // The intro page outside the table stands over the viewport, in by the margin.
+    EXPECT_NE(json.find(R"({"name":"Panel8","left":[[8,0,0]],"top":[[8,0,0]],"width":[[304,0,0]],)"
+                        R"("height":[[0,0,0]],"flows":false,"overViewport":true}]})"),
+              std::string::npos);
     std::size_t from = 0;
     for (const layout::RangedArrangement& entry : layout::Arrangements()) {
         const layout::ViewportRange& range = entry.Viewport;

@@ -93,10 +93,6 @@ async function tap(page, id) {
     await page.touchDrag([{ x: x + width / 2, y: y + height / 2 }]);
 }
 
-// The intro page outside the table's arrangement covers the viewport and reflows its words
-// (web/intro.css); the intro test checks it there.
-const introPage = () => layoutTable().controls.find((control) => control.role === 'introPage').name;
-
 // Within a fraction of a px: the engines round a box's edges to their layout units.
 function assertArrangedAsCore(drawn, label) {
     const [width, height] = drawn.viewport;
@@ -106,9 +102,6 @@ function assertArrangedAsCore(drawn, label) {
         const shown = drawn.panels.find((p) => p.name === panel.name);
         if (shown.width === 0) {
             continue;  // hidden, as the intro page once it has gone
-        }
-        if (panel.name === introPage() && core.kind !== 'table') {
-            continue;
         }
         for (const side of ['left', 'top', 'width', 'height']) {
             assert.ok(near(shown[side], panel[side]),

@@ -5,9 +5,9 @@
 # distribution and a software centre look at: exactly the expected files with their
 # modes, the sound module where the program looks for it, the desktop entry and the
 # scalable icon unchanged, the PNG icons at their sizes, a machine-readable copyright, a
-# changelog, a manual page and AppStream data that all name this release, the web edition's folder as the web tree wrote it for this release,
-# the control fields, and that lintian, appstreamcli and desktop-file-validate have
-# nothing to say.
+# changelog, a manual page and AppStream data that all name this release, the web
+# edition's folder as the web tree wrote it for this release, the control fields, and
+# that lintian, appstreamcli and desktop-file-validate have nothing to say.
 # Usage: package_test.sh <build tree> <source tree> <version> <release date> <app id> <maintainer> <web folder>
 set -euo pipefail
 build=$1
@@ -31,6 +31,7 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2
     exit 1
 }
 architecture=$(dpkg --print-architecture)
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null)
 package="$work/lumidip_${version}_${architecture}.deb"
 [ -f "$package" ] || { echo "no $package"; ls "$work"; exit 1; }
 
@@ -41,7 +42,7 @@ entries=$(dpkg-deb -c "$package" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | sort)
 expected=$(
     {
         echo "-rwxr-xr-x root/root ./usr/bin/lumidip"
-        echo "-rw-r--r-- root/root ./usr/lib/lumidip/liblumidip_sound.so"
+        echo "-rw-r--r-- root/root ./usr/lib/$multiarch/lumidip/liblumidip_sound.so"
         for file in "applications/$id.desktop" doc/lumidip/copyright doc/lumidip/changelog.gz \
             "icons/hicolor/scalable/apps/$id.svg" man/man1/lumidip.1.gz "metainfo/$id.metainfo.xml"; do
             echo "-rw-r--r-- root/root ./usr/share/$file"
@@ -76,8 +77,8 @@ module_paths=$(grep -ao '[[:alnum:]_./-]*/liblumidip_sound\.so' "$root/usr/bin/l
 for path in $module_paths; do
     [ -f "$root/usr/bin/$path" ] || fail "usr/bin/lumidip looks for its sound module at usr/bin/$path, which the package lacks"
 done
-[ "$(head -c 4 "$root/usr/lib/lumidip/liblumidip_sound.so" | od -An -c | tr -d ' ')" = '177ELF' ] \
-    || fail "usr/lib/lumidip/liblumidip_sound.so is not a library"
+[ "$(head -c 4 "$root/usr/lib/$multiarch/lumidip/liblumidip_sound.so" | od -An -c | tr -d ' ')" = '177ELF' ] \
+    || fail "usr/lib/$multiarch/lumidip/liblumidip_sound.so is not a library"
 # The menu finds the icon by this name, the software centre the entry by its file name.
 grep -qxF "Icon=$id" "$share/applications/$id.desktop" \
     || fail "the desktop entry does not name the icon $id"

@@ -4,8 +4,7 @@
 // Runs startup_probe (found beside this program) for the real window, for an empty Qt
 // window and for a window showing one word, alternately, and prints the median time to
 // the first painted frame of each, the ratios to the empty window's and the program's to
-// the one word's, and the same for the processor time each took up to that frame, the
-// figure to compare on a machine busy with other work. The one word shows what the first text costs any window: loading Qt's
+// the one word's. The one word shows what the first text costs any window: loading Qt's
 // font database; what the program takes beyond it is its own.
 // Usage: startup_bench [runs]; the default is 30 runs of each.
 #include <spawn.h>
@@ -26,7 +25,6 @@ namespace {
 
 struct Times {
     std::vector<double> FirstFrame;  // ms from spawn to the first painted frame
-    std::vector<double> Processor;   // ms of processor time up to that frame
     std::vector<double> Exit;        // ms from spawn to the end of the process
 };
 
@@ -74,9 +72,7 @@ bool Run(const std::string& probe, const char* mode, Times& times)
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) {
         return false;
     }
-    char* rest = nullptr;
-    times.FirstFrame.push_back(std::strtod(text.c_str(), &rest));
-    times.Processor.push_back(std::strtod(rest, nullptr));
+    times.FirstFrame.push_back(std::strtod(text.c_str(), nullptr));
     times.Exit.push_back(exited.count());
     return true;
 }
@@ -117,10 +113,9 @@ int main(int argc, char* argv[])
     }
 
     const auto line = [](const char* name, const Times& times) {
-        std::printf("%-14s first frame: median %7.2f ms, min %7.2f, max %7.2f; processor: median %7.2f ms; "
-                    "exit: median %7.2f ms\n",
-                    name, Median(times.FirstFrame), *std::ranges::min_element(times.FirstFrame),
-                    *std::ranges::max_element(times.FirstFrame), Median(times.Processor), Median(times.Exit));
+        std::printf("%-14s first frame: median %7.2f ms, min %7.2f, max %7.2f; exit: median %7.2f ms\n", name,
+                    Median(times.FirstFrame), *std::ranges::min_element(times.FirstFrame),
+                    *std::ranges::max_element(times.FirstFrame), Median(times.Exit));
     };
     std::printf("%d runs each, QT_QPA_PLATFORM=%s\n", runs, std::getenv("QT_QPA_PLATFORM"));
     line("empty window", empty);
@@ -128,7 +123,7 @@ int main(int argc, char* argv[])
     line("lumidip", window);
     std::printf("ratio of the first-frame medians, lumidip / empty: %.2f, one word / empty: %.2f\n",
                 Median(window.FirstFrame) / Median(empty.FirstFrame), Median(text.FirstFrame) / Median(empty.FirstFrame));
-    std::printf("ratio of the first-frame medians, lumidip / one word: %.2f; of the processor medians: %.2f\n",
-                Median(window.FirstFrame) / Median(text.FirstFrame), Median(window.Processor) / Median(text.Processor));
+    std::printf("ratio of the first-frame medians, lumidip / one word: %.2f\n",
+                Median(window.FirstFrame) / Median(text.FirstFrame));
     return 0;
 }

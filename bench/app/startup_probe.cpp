@@ -2,9 +2,7 @@
 // Copyright (C) 2026 Lumidip-Team
 
 // Starts like the program itself and reports, once the first frame of its window has
-// been painted, how long that took since the driver spawned the process, and how much
-// processor time the process had taken by then (all its threads), which a busy machine
-// stretches far less.
+// been painted, how long that took since the driver spawned the process.
 // Usage: startup_probe window|empty|text, with LUMIDIP_SPAWNED_NS set by startup_bench.
 #include <QApplication>
 #include <QLabel>
@@ -12,7 +10,6 @@
 #include <QWidget>
 
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,9 +44,7 @@ private:
     void Report()
     {
         const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - spawned_;
-        timespec processor{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &processor);
-        std::printf("%.3f %.3f\n", elapsed.count(), double(processor.tv_sec) * 1e3 + double(processor.tv_nsec) / 1e6);
+        std::printf("%.3f\n", elapsed.count());
         std::fflush(stdout);
         QCoreApplication::quit();
     }

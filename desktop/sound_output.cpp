@@ -3,77 +3,68 @@
 
 #include "desktop/sound_output.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
 
+#include "desktop/sound_sink.h"
 #include "render/curve_sound.h"
 
 namespace lumidip {
+namespace {
+
+// Where the package installs the module, relative to the program's directory, and where
+// the build tree made it, for the tests and benchmarks that lie elsewhere. Loaded once
+// and kept for the program's life; null when neither place has it.
+OpenSoundSink LoadModule()
+{
+    static const OpenSoundSink open = [] {
+        const QString installed = QDir(QCoreApplication::applicationDirPath()).filePath(LUMIDIP_SOUND_MODULE_INSTALLED);
+        for (const QString& path : {installed, QStringLiteral(LUMIDIP_SOUND_MODULE_BUILT)}) {
+            if (!QFileInfo::exists(path)) {
+                continue;
+            }
+            QLibrary module(path);
+            if (auto* found = reinterpret_cast<OpenSoundSink>(module.resolve(OpenSoundSinkName))) {
+                return found;
+            }
+            qWarning("%s", qPrintable(module.errorString()));
+        }
+        return OpenSoundSink{};
+    }();
+    return open;
+}
+
+}  // namespace
 
 SoundOutput::SoundOutput(QObject* parent) : QObject(parent) {}
 
-SoundOutput::~SoundOutput()
-{
-    Stop();
-}
+SoundOutput::~SoundOutput() = default;
 
 void SoundOutput::Play(const std::vector<std::int16_t>& samples)
 {
-    Stop();
     if (sink_ == nullptr) {
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        QAudioFormat format;
-        format.setSampleRate(SoundRate);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Int16);
-        if (device.isNull() || !device.isFormatSupported(format)) {
+        const OpenSoundSink open = LoadModule();
+        sink_.reset(open == nullptr ? nullptr : open(SoundRate, {[this] { emit Ended(); }, [this] { emit Refused(); }}));
+        if (sink_ == nullptr) {
             emit Refused();
             return;
         }
-        sink_ = new QAudioSink(device, format, this);
-        connect(sink_, &QAudioSink::stateChanged, this, &SoundOutput::StateChanged);
     }
-    samples_ = QByteArray(reinterpret_cast<const char*>(samples.data()),
-                          static_cast<qsizetype>(samples.size() * sizeof(std::int16_t)));
-    buffer_.setData(samples_);
-    buffer_.open(QIODevice::ReadOnly);
-    sink_->start(&buffer_);
-    if (sink_->error() != QAudio::NoError) {
-        Stop();
-        emit Refused();
-    }
+    sink_->Play(samples);
 }
 
 void SoundOutput::Stop()
 {
-    if (sink_ != nullptr && sink_->state() != QAudio::StoppedState) {
-        stopping_ = true;
-        sink_->stop();
-        stopping_ = false;
+    if (sink_ != nullptr) {
+        sink_->Stop();
     }
-    buffer_.close();
 }
 
 bool SoundOutput::Playing() const
 {
-    return sink_ != nullptr && (sink_->state() == QAudio::ActiveState || sink_->state() == QAudio::IdleState);
-}
-
-// The sink goes idle when the buffer has run dry, and stops on its own only on an error.
-void SoundOutput::StateChanged()
-{
-    if (stopping_) {
-        return;
-    }
-    if (sink_->state() == QAudio::IdleState && buffer_.atEnd()) {
-        Stop();
-        emit Ended();
-    } else if (sink_->state() == QAudio::StoppedState && sink_->error() != QAudio::NoError) {
-        Stop();
-        emit Refused();
-    }
+    return sink_ != nullptr && sink_->Playing();
 }
 
 }  // namespace lumidip

@@ -3,20 +3,20 @@
 
 #pragma once
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QObject>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
-
-class QAudioSink;
 
 namespace lumidip {
 
-// The core's samples (render/curve_sound.h) on the system's default audio output, through
-// Qt Multimedia. Nothing of the audio system opens before the first Play: a window that is
-// never heard never holds a sound device.
+class SoundSink;
+
+// The core's samples (render/curve_sound.h) on the system's default audio output. Nothing
+// of the audio system is loaded or opened before the first Play: the sound module (Qt
+// Multimedia and the sound server's client) would cost every start, and a window that is
+// never heard never holds a sound device. Without the module the output refuses.
 class SoundOutput : public QObject {
     Q_OBJECT
 
@@ -33,16 +33,11 @@ public:
 signals:
     // Every sample has been played.
     void Ended();
-    // The output would not play: no device, no sound server, or it failed on the way.
+    // The output would not play: no module, no device, no sound server, or it failed on the way.
     void Refused();
 
 private:
-    void StateChanged();
-
-    QAudioSink* sink_ = nullptr;
-    QByteArray samples_;
-    QBuffer buffer_;
-    bool stopping_ = false;
+    std::unique_ptr<SoundSink> sink_;
 };
 
 }  // namespace lumidip

@@ -3,9 +3,10 @@
 
 // Runs startup_probe (found beside this program) for the real window, for an empty Qt
 // window and for a window showing one word, alternately, and prints the median time to
-// the first painted frame of each and the ratios to the empty window's. The one word
-// shows what the first text costs any window: loading Qt's font database.
-// Usage: startup_bench [runs]; the default is 20 runs of each.
+// the first painted frame of each, the ratios to the empty window's and the program's to
+// the one word's. The one word shows what the first text costs any window: loading Qt's
+// font database; what the program takes beyond it is its own.
+// Usage: startup_bench [runs]; the default is 30 runs of each.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,11 +28,12 @@ struct Times {
     std::vector<double> Exit;        // ms from spawn to the end of the process
 };
 
+// Of an even count, the mean of the two middle values.
 double Median(std::vector<double> values)
 {
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
+    std::ranges::sort(values);
+    const std::size_t half = values.size() / 2;
+    return values.size() % 2 == 1 ? values[half] : (values[half - 1] + values[half]) / 2;
 }
 
 // One run of the probe; false when it did not report a time.
@@ -79,7 +81,7 @@ bool Run(const std::string& probe, const char* mode, Times& times)
 
 int main(int argc, char* argv[])
 {
-    const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 30;
     if (runs < 1) {
         std::fputs("usage: startup_bench [runs]\n", stderr);
         return 2;
@@ -121,5 +123,7 @@ int main(int argc, char* argv[])
     line("lumidip", window);
     std::printf("ratio of the first-frame medians, lumidip / empty: %.2f, one word / empty: %.2f\n",
                 Median(window.FirstFrame) / Median(empty.FirstFrame), Median(text.FirstFrame) / Median(empty.FirstFrame));
+    std::printf("ratio of the first-frame medians, lumidip / one word: %.2f\n",
+                Median(window.FirstFrame) / Median(text.FirstFrame));
     return 0;
 }

@@ -3,11 +3,11 @@
 # Copyright (C) 2026 Lumidip-Team
 # Builds the Debian package of a build tree into a directory of its own and checks what a
 # distribution and a software centre look at: exactly the expected files with their
-# modes, the desktop entry and the scalable icon unchanged, the PNG icons at their sizes,
-# a machine-readable copyright, a changelog, a manual page and AppStream data that all
-# name this release, the web edition's folder as the web tree wrote it for this release,
-# the control fields, and that lintian, appstreamcli and desktop-file-validate have
-# nothing to say.
+# modes, the sound module where the program looks for it, the desktop entry and the
+# scalable icon unchanged, the PNG icons at their sizes, a machine-readable copyright, a
+# changelog, a manual page and AppStream data that all name this release, the web
+# edition's folder as the web tree wrote it for this release, the control fields, and
+# that lintian, appstreamcli and desktop-file-validate have nothing to say.
 # Usage: package_test.sh <build tree> <source tree> <version> <release date> <app id> <maintainer> <web folder>
 set -euo pipefail
 build=$1
@@ -31,6 +31,7 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2
     exit 1
 }
 architecture=$(dpkg --print-architecture)
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null)
 package="$work/lumidip_${version}_${architecture}.deb"
 [ -f "$package" ] || { echo "no $package"; ls "$work"; exit 1; }
 
@@ -41,6 +42,7 @@ entries=$(dpkg-deb -c "$package" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | sort)
 expected=$(
     {
         echo "-rwxr-xr-x root/root ./usr/bin/lumidip"
+        echo "-rw-r--r-- root/root ./usr/lib/$multiarch/lumidip/liblumidip_sound.so"
         for file in "applications/$id.desktop" doc/lumidip/copyright doc/lumidip/changelog.gz \
             "icons/hicolor/scalable/apps/$id.svg" man/man1/lumidip.1.gz "metainfo/$id.metainfo.xml"; do
             echo "-rw-r--r-- root/root ./usr/share/$file"
@@ -68,6 +70,15 @@ cmp -s "$share/icons/hicolor/scalable/apps/$id.svg" "$source/assets/lumidip-icon
     || fail "the icon is not assets/lumidip-icon.svg"
 [ "$(head -c 4 "$root/usr/bin/lumidip" | od -An -c | tr -d ' ')" = '177ELF' ] \
     || fail "usr/bin/lumidip is not a program"
+# The window loads the sound module at the first press from a path relative to its own
+# directory, written in the program as text: it must name the module the package holds.
+module_paths=$(grep -ao '[[:alnum:]_./-]*/liblumidip_sound\.so' "$root/usr/bin/lumidip" | grep -v '^/' || true)
+[ -n "$module_paths" ] || fail "usr/bin/lumidip names no relative path to liblumidip_sound.so"
+for path in $module_paths; do
+    [ -f "$root/usr/bin/$path" ] || fail "usr/bin/lumidip looks for its sound module at usr/bin/$path, which the package lacks"
+done
+[ "$(head -c 4 "$root/usr/lib/$multiarch/lumidip/liblumidip_sound.so" | od -An -c | tr -d ' ')" = '177ELF' ] \
+    || fail "usr/lib/$multiarch/lumidip/liblumidip_sound.so is not a library"
 # The menu finds the icon by this name, the software centre the entry by its file name.
 grep -qxF "Icon=$id" "$share/applications/$id.desktop" \
     || fail "the desktop entry does not name the icon $id"
@@ -183,8 +194,8 @@ description=$(field Description)
     || fail "Description's summary line: '${description%%$'\n'*}'"
 [[ $description == *'limb darkening changes that transit light curve'* ]] \
     || fail "Description lacks the long text: '$description'"
-# The Qt libraries the window links (Multimedia for the sound), found by dpkg-shlibdeps;
-# without them the package would install on a system that cannot start the program.
+# The Qt libraries the window and its sound module link, found by dpkg-shlibdeps; without
+# them the package would install on a system that cannot start the program or play a sound.
 depends=$(field Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libqt6multimedia6 libstdc++6 libc6; do

@@ -26,7 +26,9 @@ namespace lumidip {
 // - k > 1: a stroke k pixels wide with round ends, its coverage of each pixel counted on
 //   a 16 × 16 grid of samples (DrawRoundStroke). The round ends overlap at every vertex,
 //   so the joints come out darker, as the shared end pixels of Wu's line do at 750 × 500.
-//   A segment of length zero is a dot of diameter k.
+//   A segment of length zero is a dot of diameter k. At 1500 × 1000 (k = 2) the vertices
+//   (50, 50) and (100, 50) give a stroke over rows 99 … 101 from column 99 to 201: row 100
+//   black, rows 99 and 101 half covered (8 of 16 sample rows, 127.5 → the even 128).
 //
 // A segment with an end that is NaN or infinite draws nothing. Every stroke, and every
 // Wu's line with a coordinate beyond ±2^62, is first cut to the picture's box widened by

@@ -357,11 +357,15 @@ TEST(ScaledPlotStroke, AHorizontalStrokeTwoPixelsWideCoversHalfOfTheRowsBeside)
     EXPECT_EQ(PixelOf(picture, column, 100), Black);
     EXPECT_EQ(PixelOf(picture, column, 101), Grey);
     EXPECT_EQ(PixelOf(picture, column, 102), White);
-    // The round end reaches one pixel beyond the vertex: column 99 is crossed by the disc's
-    // edge, column 98 not at all.
+    // The round ends reach one pixel beyond the vertices: columns 99 and 201 are crossed by
+    // the discs' edges, columns 98 and 202 not at all.
+    for (const std::int32_t edge : {99, 201}) {
+        EXPECT_GT(PixelOf(picture, edge, 100).Red, 0) << "column " << edge;
+        EXPECT_LT(PixelOf(picture, edge, 100).Red, 255) << "column " << edge;
+    }
+    EXPECT_EQ(PixelOf(picture, 201, 100), PixelOf(picture, 99, 100));
     EXPECT_EQ(PixelOf(picture, 98, 100), White);
-    EXPECT_GT(PixelOf(picture, 99, 100).Red, 0);
-    EXPECT_LT(PixelOf(picture, 99, 100).Red, 255);
+    EXPECT_EQ(PixelOf(picture, 202, 100), White);
 }
 
 TEST(ScaledPlotStroke, ASegmentOfLengthZeroIsADotOfDiameterK)

@@ -51,9 +51,21 @@ bool IsGrey(Rgb colour)
     return colour.Red == colour.Green && colour.Green == colour.Blue;
 }
 
+// The plot surface's words, with its size known to the compiler: the command's lines stay
+// as fast as before they shared their code with pictures of other sizes.
+struct SurfaceWords {
+    std::uint32_t* Words;
+    PixelOrder Order;
+    static constexpr std::int64_t Width = PlotSurface::Width;
+    static constexpr std::int64_t Height = PlotSurface::Height;
+    static constexpr bool Inside(std::int64_t x, std::int64_t y) { return PlotSurface::Inside(x, y); }
+    static constexpr std::size_t Offset(std::int64_t x, std::int64_t y) { return PlotSurface::Offset(x, y); }
+};
+
 // One blend of a line: (a, b) is (column, row), or (row, column) for a steep line; a
 // pixel off the surface is left out.
-void BlendAt(const PixelTarget& target, bool steep, Rgb colour, std::int64_t a, std::int64_t b, double c)
+template <typename Picture>
+void BlendAt(const Picture& target, bool steep, Rgb colour, std::int64_t a, std::int64_t b, double c)
 {
     const std::int64_t x = steep ? b : a;
     const std::int64_t y = steep ? a : b;
@@ -67,7 +79,8 @@ void BlendAt(const PixelTarget& target, bool steep, Rgb colour, std::int64_t a, 
 // out of line (web/CMakeLists.txt): inside DrawWuLine, WebKitGTK 2.50's JavaScriptCore
 // now and then lost this loop's position and bound when it moved the running loop from
 // one of its compilers to the next, and the loop never ended (doc/testing.md).
-[[gnu::noinline]] std::int64_t BlendSpan(const PixelTarget& target, bool steep, Rgb colour, std::int64_t begin,
+template <typename Picture>
+[[gnu::noinline]] std::int64_t BlendSpan(const Picture& target, bool steep, Rgb colour, std::int64_t begin,
                                          std::int64_t end, double intery, double gradient)
 {
     std::int64_t y = 0;
@@ -113,7 +126,7 @@ void WuLine(const Target& target, const Drawn& drawn, Rgb colour, double x0, dou
     const double gap1 = RFPart(x0 + 0.5);
     const std::int64_t yp1 = FloorToInt64(ye1);
     // One look-up of the words serves all the blends of the line.
-    const PixelTarget pixels = target();
+    const auto pixels = target();
     const auto blend = [&](std::int64_t a, std::int64_t b, double c) { BlendAt(pixels, steep, colour, a, b, c); };
     blend(xp1, yp1, RFPart(ye1) * gap1);
     blend(xp1, yp1 + 1, Frac(ye1) * gap1);
@@ -197,9 +210,7 @@ void DrawWuLine(PlotSurface& surface, Rgb colour, double x0, double y0, double x
 {
     // The first blend reads a pixel, and after ClearPlot that creates the white picture
     // even where the pixel lies off the surface and the blend itself is skipped.
-    const auto target = [&] {
-        return PixelTarget{surface.Words(), PlotSurface::Width, PlotSurface::Height, surface.Order()};
-    };
+    const auto target = [&] { return SurfaceWords{surface.Words(), surface.Order()}; };
     // The surface learns where the blends went once, when the line ends, or when the
     // second end fails after the first was drawn. A curve's lines are about a pixel long:
     // counting each blend would cost as much as the blends.

@@ -18,10 +18,11 @@ namespace lumidip {
 // chords of the two end discs and of the rectangle between them, the stroke being convex.
 // A segment of length zero is a disc of diameter `width`.
 //
-// Every step is one IEEE operation of + − × ÷ or sqrt on doubles, rounded on its own, and
-// the rest is comparisons, so every CPU and WebAssembly make the same pixels. The
-// coordinates are finite and lie within a few thousand pixels of the picture (cut to it
-// beforehand); the work is bounded by the picture's rows and columns the stroke crosses.
+// Every step is one IEEE operation of + − × ÷ or sqrt on doubles, rounded on its own, or
+// an exact one (floor, ceil, a comparison), so every CPU and WebAssembly make the same
+// pixels. The coordinates are finite and lie within a few pixels of the picture (cut to
+// it beforehand, ScaledPlot); the work is bounded by the picture's rows and columns the
+// stroke crosses: 16 sample rows per pixel row.
 void DrawRoundStroke(const PixelTarget& target, Rgb colour, double x0, double y0, double x1, double y1, double width);
 
 }  // namespace lumidip

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "model/error.h"
 #include "render/zoom_scales.h"
 
 namespace lumidip {

@@ -29,6 +29,34 @@ inline constexpr Rgb Grey{128, 128, 128};
 // them (the bytes red, green, blue, 255 in memory order).
 enum class PixelOrder { Rgb32, Rgba8888 };
 
+constexpr std::uint32_t PackWord(PixelOrder order, Rgb c)
+{
+    const std::uint32_t red = c.Red;
+    const std::uint32_t green = c.Green;
+    const std::uint32_t blue = c.Blue;
+    if (order == PixelOrder::Rgb32) {
+        return 0xFF000000u | (red << 16) | (green << 8) | blue;
+    }
+    if constexpr (std::endian::native == std::endian::little) {
+        return 0xFF000000u | (blue << 16) | (green << 8) | red;
+    } else {
+        return (red << 24) | (green << 16) | (blue << 8) | 0xFFu;
+    }
+}
+
+constexpr Rgb UnpackWord(PixelOrder order, std::uint32_t word)
+{
+    const auto byte = [word](int shift) { return static_cast<std::uint8_t>(word >> shift); };
+    if (order == PixelOrder::Rgb32) {
+        return Rgb{byte(16), byte(8), byte(0)};
+    }
+    if constexpr (std::endian::native == std::endian::little) {
+        return Rgb{byte(0), byte(8), byte(16)};
+    } else {
+        return Rgb{byte(24), byte(16), byte(8)};
+    }
+}
+
 // A rectangle of pixels, columns [Left, Right) and rows [Top, Bottom). It starts empty,
 // and including a pixel or a rectangle grows it to the smallest one holding both.
 struct PixelRegion {
@@ -116,32 +144,9 @@ public:
         }
     }
 
-    std::uint32_t Pack(Rgb c) const
-    {
-        const std::uint32_t red = c.Red;
-        const std::uint32_t green = c.Green;
-        const std::uint32_t blue = c.Blue;
-        if (order_ == PixelOrder::Rgb32) {
-            return 0xFF000000u | (red << 16) | (green << 8) | blue;
-        }
-        if constexpr (std::endian::native == std::endian::little) {
-            return 0xFF000000u | (blue << 16) | (green << 8) | red;
-        } else {
-            return (red << 24) | (green << 16) | (blue << 8) | 0xFFu;
-        }
-    }
-    Rgb Unpack(std::uint32_t word) const
-    {
-        const auto byte = [word](int shift) { return static_cast<std::uint8_t>(word >> shift); };
-        if (order_ == PixelOrder::Rgb32) {
-            return Rgb{byte(16), byte(8), byte(0)};
-        }
-        if constexpr (std::endian::native == std::endian::little) {
-            return Rgb{byte(0), byte(8), byte(16)};
-        } else {
-            return Rgb{byte(24), byte(16), byte(8)};
-        }
-    }
+    std::uint32_t Pack(Rgb c) const { return PackWord(order_, c); }
+    Rgb Unpack(std::uint32_t word) const { return UnpackWord(order_, word); }
+    PixelOrder Order() const { return order_; }
 
     static constexpr bool Inside(std::int64_t x, std::int64_t y)
     {

@@ -3,15 +3,34 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "render/plot_surface.h"
 
 namespace lumidip {
 
+// The words of a picture of any size: row-major, Width × Height, each in `Order`.
+struct PixelTarget {
+    std::uint32_t* Words = nullptr;
+    std::int64_t Width = 0;
+    std::int64_t Height = 0;
+    PixelOrder Order = PixelOrder::Rgb32;
+
+    bool Inside(std::int64_t x, std::int64_t y) const { return x >= 0 && x < Width && y >= 0 && y < Height; }
+    std::size_t Offset(std::int64_t x, std::int64_t y) const
+    {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x);
+    }
+};
+
 // Number helpers of the line algorithm.
 double Frac(double v);    // v − trunc(v); carries the sign: Frac(−0.25) = −0.25
 double RFPart(double v);  // 1 − Frac(v)
+
+// Blends `colour` with weight c into one word held in `order`: each channel becomes
+// round(old × (1 − c) + line × c), rounded half to even, keeping the low 8 bits.
+void BlendWord(PixelOrder order, std::uint32_t& word, Rgb colour, double c);
 
 // Blends `colour` with weight c into one pixel: (a, b) is (column, row), or (row,
 // column) for a steep line. Each channel becomes round(old × (1 − c) + line × c),
@@ -26,5 +45,9 @@ void BlendPixel(PlotSurface& surface, bool steep, Rgb colour, std::int64_t a, st
 // "Gleitkommaüberlauf" when the extent of a line with finite end points exceeds the
 // double range.
 void DrawWuLine(PlotSurface& surface, Rgb colour, double x0, double y0, double x1, double y1);
+
+// The same line into a picture of another size: the same blends in the same order, the
+// same cut at its edges and the same errors.
+void DrawWuLine(const PixelTarget& target, Rgb colour, double x0, double y0, double x1, double y1);
 
 }  // namespace lumidip

@@ -19,7 +19,7 @@ cmake --build --preset fuzz --parallel "$(nproc)"
 
 build=build/fuzz
 mkdir -p "$build/artifacts" "$build/logs"
-targets=(parse_number format wu_line command repeated_sum)
+targets=(parse_number format wu_line command repeated_sum scaled_plot)
 
 # Each target is one process on one core for its seconds: as many run side by side as
 # there are cores, so each still gets its whole time.

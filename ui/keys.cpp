@@ -144,6 +144,11 @@ int WheelSteps(const layout::BarRange& range, double notches)
     return notches < 0 ? -whole : whole;
 }
 
+bool WheelTurnsBar(bool arrangementScrolls, WheelAxis axis)
+{
+    return !arrangementScrolls && axis == WheelAxis::Vertical;
+}
+
 std::string_view RadioButtonAfter(std::string_view radioButton, KeyAction action)
 {
     for (const layout::TabStop& stop : layout::TabStops()) {

@@ -72,6 +72,17 @@ std::string_view ActionName(KeyAction action);
 // step; a fraction of a notch (a touchpad's) counts once enough has come together.
 inline constexpr int WheelStepsPerNotch = 3;
 
+// Which way a wheel turns: up and down (a mouse's wheel), or sideways (a tilted wheel, a
+// touchpad's swipe across).
+enum class WheelAxis { Vertical, Sideways };
+
+// Whether a turn of the wheel over a bar turns the bar. While the arrangement is taller
+// than its window, the turn scrolls the arrangement, over a bar too, so that scrolling
+// never halts where a bar comes under the pointer; a sideways turn is never a bar's, which
+// a horizontal swipe on a touchpad would move unasked. A turn the bar does not take, the
+// face hands to whatever scrolls the arrangement, as over any other control.
+bool WheelTurnsBar(bool arrangementScrolls, WheelAxis axis);
+
 // The bar's position after the action from `position`, within its range.
 int PositionAfter(const layout::BarRange& range, int position, KeyAction action);
 

@@ -134,6 +134,26 @@ TEST_F(KeysTest, TheWheelGathersFractionsOfANotch)
     EXPECT_EQ(window.Position("ScrollBar1"), y.Position + y.SingleStep) << "the other bar took the turn";
 }
 
+// Only an up-and-down turn over a window with nothing to scroll is the bar's; while the
+// arrangement scrolls, the turn is the scroller's even over a bar.
+TEST(KeyWheel, TurnsTheBarOnlyUpAndDownWhereNothingScrolls)
+{
+    const struct {
+        bool Scrolls;
+        keys::WheelAxis Axis;
+        bool TurnsBar;
+    } cases[] = {
+        {false, keys::WheelAxis::Vertical, true},
+        {false, keys::WheelAxis::Sideways, false},
+        {true, keys::WheelAxis::Vertical, false},
+        {true, keys::WheelAxis::Sideways, false},
+    };
+    for (const auto& [scrolls, axis, turnsBar] : cases) {
+        EXPECT_EQ(keys::WheelTurnsBar(scrolls, axis), turnsBar)
+            << (scrolls ? "scrolling, " : "fixed, ") << (axis == keys::WheelAxis::Vertical ? "vertical" : "sideways");
+    }
+}
+
 // Enter and Space press a button as its click does and answer the same; a key held down
 // presses once, and a check box's Space ticks it once.
 TEST_F(KeysTest, PressesAndTicksAnswerAsClicksAndDoNotRepeat)

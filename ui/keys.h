@@ -5,6 +5,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "ui/layout.h"
@@ -44,6 +45,23 @@ enum class KeyAction {
 inline constexpr std::string_view SoundKey = "Ctrl+Shift+Enter";
 // The key as the plot's description names it to a German listener.
 inline constexpr std::string_view SoundKeySpoken = "Strg+Umschalt+Eingabe";
+
+// The modifiers held with a key.
+struct Held {
+    bool Alt = false;
+    bool Ctrl = false;
+    bool Meta = false;
+    bool Shift = false;
+};
+
+// A key's name with the modifiers held, as the table writes a chord: each held modifier
+// and "+" in the order Alt, Ctrl, Meta, Shift before the key's own name, so Enter with
+// Control and Shift is SoundKey, "Ctrl+Shift+Enter".
+std::string Chord(Held held, std::string_view key);
+
+// The table's own name for `key` where a row or the error box names it, else empty; it
+// lives as long as the program.
+std::string_view NameInTable(std::string_view key);
 
 struct KeyBinding {
     layout::ControlKind Kind;

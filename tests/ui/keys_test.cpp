@@ -134,6 +134,25 @@ TEST_F(KeysTest, TheWheelGathersFractionsOfANotch)
     EXPECT_EQ(window.Position("ScrollBar1"), y.Position + y.SingleStep) << "the other bar took the turn";
 }
 
+// A chord is written with its modifiers in one order whichever are held, so that a face
+// that reads them in any other order still names the table's sound key; only the table's
+// own names are found in it.
+TEST(KeyNames, ChordsAreWrittenAsTheTableWritesThem)
+{
+    EXPECT_EQ(keys::Chord({.Ctrl = true, .Shift = true}, "Enter"), keys::SoundKey);
+    EXPECT_EQ(keys::Chord({.Alt = true, .Ctrl = true, .Meta = true, .Shift = true}, "?"), "Alt+Ctrl+Meta+Shift+?");
+    EXPECT_EQ(keys::Chord({.Shift = true}, "Up"), "Shift+Up");
+    EXPECT_EQ(keys::Chord({}, "Space"), "Space");
+
+    const std::string sound(keys::SoundKey);
+    EXPECT_EQ(keys::NameInTable(sound), keys::SoundKey);
+    EXPECT_NE(keys::NameInTable(sound).data(), sound.data()) << "a view of the caller's text";
+    EXPECT_EQ(keys::NameInTable("Escape"), "Escape");
+    for (const std::string_view unnamed : {"Shift+Up", "Tab", "", "enter"}) {
+        EXPECT_EQ(keys::NameInTable(unnamed), "") << unnamed;
+    }
+}
+
 // Only an up-and-down turn over a window with nothing to scroll is the bar's; while the
 // arrangement scrolls, the turn is the scroller's even over a bar.
 TEST(KeyWheel, TurnsTheBarOnlyUpAndDownWhereNothingScrolls)

@@ -174,8 +174,8 @@ function controlStyle(control, layout) {
     const text = textKinds.has(kind) ? ` ${font(control.font)}` : '';
     // A label's line is as tall as its box, so its text sits in the middle.
     const line = kind === 'Label' ? ` line-height: ${rect.height}px;` : '';
-    const place = layout.growingKinds.includes(kind) ? textBox(rect, control.grows, controlNamed(layout, control.parent).rect.width)
-        : box(rect);
+    const place = layout.growingKinds.includes(kind)
+        ? textBox(rect, control.grows, controlNamed(layout, control.parent).rect.width) : box(rect);
     return `#${name} { ${place} color: ${rgb(control.textColour)};${background}${text}${line} }`;
 }
 

@@ -82,6 +82,33 @@ test('each notch of the wheel moves the bar under the pointer as the core says, 
     });
 });
 
+// The engines' drivers turn the wheel up and down only: the turns with a sideways part come
+// from the page's own script, which the bar handles as any other.
+test('a turn the core does not give the bar, a sideways one, stays the browser\'s', async () => {
+    await withSimulation(browser, {}, async (page) => {
+        const bar = 'ScrollBar1';
+        const actions = [];
+        for (const [deltaX, deltaY] of [[100, 0], [-100, 30], [30, -100], [-100, 0]]) {
+            const axis = Math.abs(deltaX) > Math.abs(deltaY) ? 'sideways' : 'vertical';
+            const turnsBar = layoutTable().wheelTurnsBar.fixed[axis];
+            const from = await position(page, bar);
+            const taken = await page.evaluate(([id, dx, dy]) => {
+                const wheel = new WheelEvent('wheel', { deltaX: dx, deltaY: dy, bubbles: true, cancelable: true });
+                document.getElementById(id).dispatchEvent(wheel);
+                return wheel.defaultPrevented;
+            }, [bar, deltaX, deltaY]);
+            assert.equal(taken, turnsBar, `the page kept the turn by ${deltaX}, ${deltaY} from the browser`);
+            if (turnsBar) {
+                actions.push(['wheel', bar, -deltaY / 100]);
+            }
+            const expected = coreShows([...actions, ['show']], ',')[0][bar];
+            assert.equal(await position(page, bar), expected, `${bar} after the turn by ${deltaX}, ${deltaY}`);
+            assert.equal(expected !== from, turnsBar, 'the core moves the bar where it takes the turn');
+        }
+        await assertShowsCore(page, actions);
+    });
+});
+
 // A phone's column is higher than its viewport: there the wheel and a finger over a bar
 // scroll the page, and a finger moves the bar by its arrows alone.
 test('over a page that scrolls, the wheel and a finger on the groove scroll the page and leave the bar', async () => {

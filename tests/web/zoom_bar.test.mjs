@@ -60,6 +60,35 @@ const position = async (page, bar) => (await controls(page))[bar];
 // Where each bar starts, and its steps.
 const range = (bar) => layoutTable().controls.find((control) => control.name === bar).range;
 
+// The arrows and the thumb are the table's lengths, and the thumb's way ends where its
+// border lies over an arrow's, as on the desktop: both where the style draws the thumb and
+// where the script takes a pointer to be on it.
+test('the bars\' arrows and thumb are the table\'s sizes, and the thumb goes as far as the table says', async () => {
+    await withSimulation(browser, {}, async (page) => {
+        const { arrowWidth, thumbLength, thumbOverlap } = layoutTable().zoomBar;
+        for (const bar of ['ScrollBar1', 'ScrollBar2']) {
+            await page.evaluate((id) => document.getElementById(id).focus(), bar);
+            for (const [key, end] of [['Home', 'sub'], ['End', 'add']]) {
+                await page.press(key);
+                const { bar: whole, sub, add, thumb } = await page.evaluate((id) => {
+                    const element = document.getElementById(id);
+                    const scale = element.getBoundingClientRect().width / element.offsetWidth;
+                    const px = (value) => Math.round((value / scale) * 100) / 100;
+                    const box = (node) => {
+                        const r = node.getBoundingClientRect();
+                        return { left: px(r.left), right: px(r.right), width: px(r.width) };
+                    };
+                    return { bar: box(element), sub: box(element.querySelector('.sub')),
+                        add: box(element.querySelector('.add')), thumb: box(element.querySelector('.thumb')) };
+                }, bar);
+                assert.deepEqual([sub.width, add.width, thumb.width], [arrowWidth, arrowWidth, thumbLength], bar);
+                const gap = end === 'sub' ? thumb.left - whole.left : whole.right - thumb.right;
+                assert.equal(gap, arrowWidth - thumbOverlap, `${bar} after ${key}`);
+            }
+        }
+    });
+});
+
 test('each notch of the wheel moves the bar under the pointer as the core says, up raising it', async () => {
     await withSimulation(browser, {}, async (page) => {
         const actions = [];

@@ -3,6 +3,7 @@
 
 #include "desktop/key_names.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -28,19 +29,18 @@ std::string_view KeyName(const QKeyEvent& press)
     }};
     // The keypad's arrows and Enter carry the keypad's modifier.
     const Qt::KeyboardModifiers held = press.modifiers() & ~Qt::KeypadModifier;
-    const bool enter = press.key() == Qt::Key_Return || press.key() == Qt::Key_Enter;
-    if (enter && held == (Qt::ControlModifier | Qt::ShiftModifier)) {
-        return keys::SoundKey;
-    }
-    if (held != Qt::NoModifier) {
+    const Qt::KeyboardModifiers chordModifiers =
+        Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier | Qt::ShiftModifier;
+    const auto named =
+        std::find_if(Names.begin(), Names.end(), [&press](const auto& row) { return row.first == press.key(); });
+    if (named == Names.end() || (held & ~chordModifiers) != Qt::NoModifier) {
         return {};
     }
-    for (const auto& [key, name] : Names) {
-        if (key == press.key()) {
-            return name;
-        }
-    }
-    return {};
+    const keys::Held chord{.Alt = held.testFlag(Qt::AltModifier),
+                           .Ctrl = held.testFlag(Qt::ControlModifier),
+                           .Meta = held.testFlag(Qt::MetaModifier),
+                           .Shift = held.testFlag(Qt::ShiftModifier)};
+    return keys::NameInTable(keys::Chord(chord, named->second));
 }
 
 }  // namespace lumidip

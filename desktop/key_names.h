@@ -9,9 +9,8 @@
 
 namespace lumidip {
 
-// The key table's name of a pressed Qt key (ui/keys.h), or empty for one it never names:
-// any other key, and any key with Alt, Control, Meta or Shift held but the sound's
-// shortcut, Control and Shift with Return or the keypad's Enter.
+// The key table's name of a pressed Qt key with the modifiers held (ui/keys.h, Chord), or
+// empty for one the table never names: Return and the keypad's Enter are both "Enter".
 std::string_view KeyName(const QKeyEvent& press);
 
 }  // namespace lumidip

@@ -8,7 +8,8 @@
 namespace lumidip {
 
 // A horizontal zoom bar. Unlike a stock horizontal QScrollBar it takes the keyboard focus;
-// its keys and its wheel are the core's (ui/keys.h), through the window. The mouse on its
+// its keys and its wheel are the core's (ui/keys.h), through the window, and its arrows'
+// and its thumb's sizes the layout table's (layout::ZoomBarParts). The mouse on its
 // arrows, its groove and its thumb stays Qt's, the repeat of a held arrow included: its
 // delay and interval are the style's (QStyle::SH_ScrollBar_…), the platform's convention.
 class ZoomBar : public QScrollBar {
@@ -23,7 +24,8 @@ public:
     void EndPress();
 
 signals:
-    // The wheel turned over the bar by this many notches, forward positive.
+    // The wheel turned the bar by this many notches, forward positive: a turn the core
+    // gives the bar (keys::WheelTurnsBar).
     void Wheeled(double notches);
 
 protected:

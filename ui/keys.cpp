@@ -8,6 +8,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "ui/enum_names.h"
 
@@ -64,6 +65,29 @@ KeyAction ActionOf(ControlKind kind, std::string_view key)
         return binding.Kind == kind && binding.Key == key;
     });
     return row == Table.end() ? KeyAction::None : row->Action;
+}
+
+std::string Chord(Held held, std::string_view key)
+{
+    std::string chord;
+    for (const auto& [down, modifier] : {std::pair{held.Alt, "Alt+"}, {held.Ctrl, "Ctrl+"}, {held.Meta, "Meta+"},
+                                         {held.Shift, "Shift+"}}) {
+        if (down) {
+            chord += modifier;
+        }
+    }
+    return chord.append(key);
+}
+
+std::string_view NameInTable(std::string_view key)
+{
+    for (const KeyBinding& binding : Table) {
+        if (binding.Key == key) {
+            return binding.Key;
+        }
+    }
+    const auto closing = std::find(ErrorBoxKeys.begin(), ErrorBoxKeys.end(), key);
+    return closing == ErrorBoxKeys.end() ? std::string_view() : *closing;
 }
 
 bool ClosesErrorBox(std::string_view key)
@@ -131,6 +155,11 @@ int WheelSteps(const layout::BarRange& range, double notches)
                                   static_cast<double>(range.PageStep));
     const int whole = static_cast<int>(std::trunc(steps));
     return notches < 0 ? -whole : whole;
+}
+
+bool WheelTurnsBar(bool arrangementScrolls, WheelAxis axis)
+{
+    return !arrangementScrolls && axis == WheelAxis::Vertical;
 }
 
 std::string_view RadioButtonAfter(std::string_view radioButton, KeyAction action)

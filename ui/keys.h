@@ -5,6 +5,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "ui/layout.h"
@@ -43,6 +44,23 @@ enum class KeyAction {
 // field, as Alt with a letter would open a menu and AltGr (Control with Alt) types.
 inline constexpr std::string_view SoundKey = "Ctrl+Shift+Enter";
 
+// The modifiers held with a key.
+struct Held {
+    bool Alt = false;
+    bool Ctrl = false;
+    bool Meta = false;
+    bool Shift = false;
+};
+
+// A key's name with the modifiers held, as the table writes a chord: each held modifier
+// and "+" in the order Alt, Ctrl, Meta, Shift before the key's own name, so Enter with
+// Control and Shift is SoundKey, "Ctrl+Shift+Enter".
+std::string Chord(Held held, std::string_view key);
+
+// The table's own name for `key` where a row or the error box names it, else empty; it
+// lives as long as the program.
+std::string_view NameInTable(std::string_view key);
+
 struct KeyBinding {
     layout::ControlKind Kind;
     std::string_view Key;
@@ -69,6 +87,17 @@ std::string_view ActionName(KeyAction action);
 // A notch of the wheel moves a bar by this many single steps, never more than a page
 // step; a fraction of a notch (a touchpad's) counts once enough has come together.
 inline constexpr int WheelStepsPerNotch = 3;
+
+// Which way a wheel turns: up and down (a mouse's wheel), or sideways (a tilted wheel, a
+// touchpad's swipe across).
+enum class WheelAxis { Vertical, Sideways };
+
+// Whether a turn of the wheel over a bar turns the bar. While the arrangement is taller
+// than its window, the turn scrolls the arrangement, over a bar too, so that scrolling
+// never halts where a bar comes under the pointer; a sideways turn is never a bar's, which
+// a horizontal swipe on a touchpad would move unasked. A turn the bar does not take, the
+// face hands to whatever scrolls the arrangement, as over any other control.
+bool WheelTurnsBar(bool arrangementScrolls, WheelAxis axis);
 
 // The bar's position after the action from `position`, within its range.
 int PositionAfter(const layout::BarRange& range, int position, KeyAction action);

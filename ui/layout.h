@@ -51,6 +51,11 @@ enum class Growth {
     Downward,
 };
 
+// The kinds whose box holds their caption and grows with it as the control's Growth says.
+// A radio button's or a check box's caption stands beside its indicator in a box as wide
+// as its text, and a field scrolls its text within its box.
+inline constexpr std::array<ControlKind, 2> GrowingKinds{ControlKind::Label, ControlKind::Button};
+
 struct Rect {
     int Left = 0;
     int Top = 0;
@@ -73,6 +78,16 @@ struct BarRange {
     int SingleStep = 1;
     int PageStep = 1;
 };
+
+// A zoom bar's parts along it, in pixels: an arrow button at each end and a thumb of one
+// length whatever the range, as the bars have no page size. At either end of its way the
+// thumb's border lies over the arrow's by ThumbOverlap.
+struct BarParts {
+    int ArrowWidth = 0;
+    int ThumbLength = 0;
+    int ThumbOverlap = 0;
+};
+inline constexpr BarParts ZoomBarParts{.ArrowWidth = 14, .ThumbLength = 28, .ThumbOverlap = 1};
 
 struct Control {
     std::string_view Name{};  // the designer name

@@ -151,6 +151,33 @@ std::string AnswerList()
     return json + "]";
 }
 
+std::string GrowingKindList()
+{
+    std::string json = "[";
+    for (const ControlKind kind : GrowingKinds) {
+        json += (json.size() > 1 ? "," : "") + JsonQuoted(KindName(kind));
+    }
+    return json + "]";
+}
+
+std::string ZoomBarPartsJson()
+{
+    return "{\"arrowWidth\":" + std::to_string(ZoomBarParts.ArrowWidth) +
+           ",\"thumbLength\":" + std::to_string(ZoomBarParts.ThumbLength) +
+           ",\"thumbOverlap\":" + std::to_string(ZoomBarParts.ThumbOverlap) + "}";
+}
+
+// Whether the wheel turns a bar, by whether the arrangement scrolls and the wheel's axis:
+// {"fixed":{"vertical":true,"sideways":false},"scrolling":{…}}.
+std::string WheelTurnsBarJson()
+{
+    const auto axes = [](bool scrolls) {
+        return "{\"vertical\":" + Bool(keys::WheelTurnsBar(scrolls, keys::WheelAxis::Vertical)) +
+               ",\"sideways\":" + Bool(keys::WheelTurnsBar(scrolls, keys::WheelAxis::Sideways)) + "}";
+    };
+    return "{\"fixed\":" + axes(false) + ",\"scrolling\":" + axes(true) + "}";
+}
+
 }  // namespace
 
 std::string LayoutJson()
@@ -158,6 +185,8 @@ std::string LayoutJson()
     std::string json = "{\"fontFamilies\":" + NameList(FontFamilies) + ",\n\"tabStops\":" + StopList() +
                        ",\n\"keys\":" + KeyTable() + ",\n\"errorBoxKeys\":" + NameList(keys::ErrorBoxKeys) +
                        ",\n\"answers\":" + AnswerList() +
+                       ",\n\"wheelTurnsBar\":" + WheelTurnsBarJson() + ",\n\"growingKinds\":" + GrowingKindList() +
+                       ",\n\"zoomBar\":" + ZoomBarPartsJson() +
                        ",\n\"texts\":" + PageTexts() + ",\n\"arrangements\":" + ArrangementsJson() +
                        ",\n\"controls\":[";
     const char* separator = "\n";

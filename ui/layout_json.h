@@ -23,8 +23,12 @@ namespace lumidip::layout {
 // "tabStops":[["RadioButton2",…,"RadioButton1"],["Button2"],…] as TabStops(),
 // "keys":{"Button":{"Enter":"press","Space":"press"},…,"ScrollBar":{…,"End":"toMaximum"}}
 // the key table by kind (ui/keys.h), "errorBoxKeys":["Enter","Escape"], "answers":["none",
-// "close",…] the names of the lumidip::Answer values by their numbers, "texts":{"description":…,"faceFault":…,
-// "noWebAssembly":…,"ended":…,"restart":…} the page's own texts (ui/texts.h), "arrangements":{…} where the
+// "close",…] the names of the lumidip::Answer values by their numbers, "wheelTurnsBar":
+// {"fixed":{"vertical":true,"sideways":false},"scrolling":{…}} keys::WheelTurnsBar by
+// whether the arrangement scrolls and the wheel's axis, "growingKinds":["Label","Button"]
+// GrowingKinds, "zoomBar":{"arrowWidth":14,"thumbLength":28,"thumbOverlap":1} ZoomBarParts,
+// "texts":{"description":…,"faceFault":…,"noWebAssembly":…,"ended":…,"restart":…} the
+// page's own texts (ui/texts.h), "arrangements":{…} where the
 // panels stand in each range of viewport sizes (ArrangementsJson()), "controls":[…]}.
 std::string LayoutJson();
 

@@ -39,18 +39,28 @@ function plotWidthRule({ widthLeft, heightLeft }, { plot, minimumPlotWidth }) {
     return bounds.length === 1 ? bounds[0] : `max(${minimumPlotWidth}px, min(${bounds.join(', ')}))`;
 }
 
-// The rules inside a half-open range of widths and heights. An upper bound is a nested
-// "not" query, which excludes its edge exactly whatever fraction of a pixel the zoom gives.
-function inRange({ minWidth, maxWidth, minHeight, maxHeight }, rules) {
-    const lower = [...(minWidth > 0 ? [`(min-width: ${minWidth}px)`] : []),
-        ...(minHeight > 0 ? [`(min-height: ${minHeight}px)`] : [])];
-    let inner = rules;
-    for (const [bound, feature] of [[maxHeight, 'min-height'], [maxWidth, 'min-width']]) {
-        if (bound !== null) {
-            inner = `@media not all and (${feature}: ${bound}px) {\n${inner}\n}`;
-        }
-    }
+// A half-open range of widths and heights as media features, each a minimum, so that
+// every edge holds exactly whatever fraction of a pixel the zoom gives: a viewport in the
+// range meets every lower one and none of the upper ones.
+function rangeFeatures({ minWidth, maxWidth, minHeight, maxHeight }) {
+    const features = (bounds) => bounds.filter(([bound]) => bound !== null && bound > 0)
+        .map(([bound, feature]) => `(${feature}: ${bound}px)`);
+    return { lower: features([[minWidth, 'min-width'], [minHeight, 'min-height']]),
+        upper: features([[maxWidth, 'min-width'], [maxHeight, 'min-height']]) };
+}
+
+// The rules inside the range: each upper bound is a nested "not" query.
+function inRange(range, rules) {
+    const { lower, upper } = rangeFeatures(range);
+    const inner = upper.reduceRight((held, feature) => `@media not all and ${feature} {\n${held}\n}`, rules);
     return `@media ${lower.length > 0 ? lower.join(' and ') : 'all'} {\n${inner}\n}`;
+}
+
+// The media query list that a viewport outside the range meets: below a lower bound or
+// at an upper one.
+export function outsideRange(range) {
+    const { lower, upper } = rangeFeatures(range);
+    return [...lower.map((feature) => `not all and ${feature}`), ...upper].join(', ') || 'not all';
 }
 
 const box = ({ left, top, width, height }) => `left: ${left}; top: ${top}; width: ${width}; height: ${height};`;

@@ -21,7 +21,7 @@
 
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
-import { arrangementsStyle } from './arrangement_style.mjs';
+import { arrangementsStyle, outsideRange } from './arrangement_style.mjs';
 import { introWords } from './intro_words.mjs';
 import { controlsMarkup, controlsStyle } from './layout_markup.mjs';
 
@@ -100,12 +100,7 @@ function outsideTable(arrangements) {
     if (table.length !== 1) {
         fail(`the intro page's style expects one range of the table's arrangement, not ${table.length}`);
     }
-    const [{ minWidth, maxWidth, minHeight, maxHeight }] = table;
-    // The ranges are half-open, in whole pixels; a viewport can be a fraction wider.
-    const bounds = [[minWidth, 'min-width'], [maxWidth && maxWidth - 0.01, 'max-width'],
-        [minHeight, 'min-height'], [maxHeight && maxHeight - 0.01, 'max-height']]
-        .filter(([value]) => value !== null).map(([value, feature]) => `(${feature}: ${value}px)`);
-    return `not all and ${bounds.join(' and ')}`;
+    return outsideRange(table[0]);
 }
 
 function introStyle(css, layout, wordsStyle) {
@@ -147,10 +142,11 @@ const style = `${read(o.style)}\n/* Written from the layout table */\n${controls
     `/* The core's arrangements for each viewport */\n${arrangementsStyle(layout)}` +
     `/* The intro page, its words from the picture */\n${introStyle(read(o['intro-style']), layout, intro.style)}`;
 // What the page's scripts take from the table besides the markup: its own texts
-// (ui/texts.h), the key table by the controls' kinds, each control's kind, and the names
-// of the core's answers by their numbers.
+// (ui/texts.h), the key table by the controls' kinds, each control's kind, the names of
+// the core's answers by their numbers, and for the zoom bars the wheel's rule and their
+// parts' sizes.
 const pageTable = JSON.stringify({ texts: layout.texts, keys: layout.keys, errorBoxKeys: layout.errorBoxKeys,
-    answers: layout.answers,
+    answers: layout.answers, wheelTurnsBar: layout.wheelTurnsBar, zoomBar: layout.zoomBar,
     kinds: Object.fromEntries(layout.controls.filter((control) => control.kind in layout.keys)
         .map((control) => [control.name, control.kind])) });
 const script = inlineScript(`"use strict";\nconst PageTable = ${pageTable};\n${o.script.map(read).join('\n')}`,

@@ -158,7 +158,6 @@ function textBox({ left, top, width, height }, grows, parentWidth) {
         return `left: ${left}px; top: ${top}px; ${size}`;
     }
 }
-const growsWithText = new Set(['Label', 'Button']);
 
 function controlStyle(control, layout) {
     const { name, kind, rect } = control;
@@ -175,19 +174,21 @@ function controlStyle(control, layout) {
     const text = textKinds.has(kind) ? ` ${font(control.font)}` : '';
     // A label's line is as tall as its box, so its text sits in the middle.
     const line = kind === 'Label' ? ` line-height: ${rect.height}px;` : '';
-    const place = growsWithText.has(kind) ? textBox(rect, control.grows, controlNamed(layout, control.parent).rect.width)
-        : box(rect);
+    const place = layout.growingKinds.includes(kind)
+        ? textBox(rect, control.grows, controlNamed(layout, control.parent).rect.width) : box(rect);
     return `#${name} { ${place} color: ${rgb(control.textColour)};${background}${text}${line} }`;
 }
 
-// Every control's box, colours and font, the window's font families, and the size of
-// the intro page's button, which the page's own button after "Ende" takes too.
+// Every control's box, colours and font, the window's font families, the sizes of a zoom
+// bar's arrows and thumb, and the size of the intro page's button, which the page's own
+// button after "Ende" takes too.
 export function controlsStyle(layout) {
     const families = layout.fontFamilies.map((family) => `"${family}"`).join(', ');
     const intro = controlFor(layout, 'introPage').name;
     const button = layout.controls.find((control) => control.parent === intro && control.kind === 'Button')
         ?? fail('the intro page has no button');
     const root = `:root { --window-fonts: ${families}; --intro-button-width: ${button.rect.width}px; ` +
-        `--intro-button-height: ${button.rect.height}px; }`;
+        `--intro-button-height: ${button.rect.height}px; --zoom-bar-arrow-width: ${layout.zoomBar.arrowWidth}px; ` +
+        `--zoom-bar-thumb-length: ${layout.zoomBar.thumbLength}px; }`;
     return [root, ...layout.controls.map((control) => controlStyle(control, layout))].join('\n') + '\n';
 }

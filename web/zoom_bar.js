@@ -2,22 +2,24 @@
 // Copyright (C) 2026 Lumidip-Team
 
 // A horizontal zoom bar as the desktop has it: an arrow button at each end, the groove,
-// and a thumb of fixed length (the bars have no page size). Its steps are the layout
-// table's (data-single-step, data-page-step): the arrows step by the single step and
+// and a thumb of fixed length (the bars have no page size), each part of the layout
+// table's size (PageTable.zoomBar). Its steps are the table's too (data-single-step,
+// data-page-step): the arrows step by the single step and
 // clicks on the groove by the page step, each repeating while held, after the delay and
 // at the interval of the desktop's style (the platform's convention, which stays the
 // face's); the thumb follows a mouse, pen or finger, and a middle click puts it under the
 // pointer; a finger steps only on an arrow, since on the groove it may scroll the page.
 // Every change of the position by the pointer calls onChange once, with the new
-// position; the wheel's turn goes to onWheel in notches, up positive, and the keys to the
-// core's key table (web/form.js); show() puts the thumb where the window says without
-// calling either.
+// position; a turn of the wheel that the core gives the bar goes to onWheel in notches, up
+// positive, and the keys to the core's key table (web/form.js); show() puts the thumb
+// where the window says without calling either.
 
 class ZoomBar {
     // Where the thumb may lie, in the bar's own pixels: from the sub arrow's edge to the
-    // add arrow's (as far from the bar's end), and the thumb's length.
-    static grooveStart = 13;
-    static thumbLength = 28;
+    // add arrow's (as far from the bar's end), its border over each arrow's, and the
+    // thumb's length.
+    static grooveStart = PageTable.zoomBar.arrowWidth - PageTable.zoomBar.thumbOverlap;
+    static thumbLength = PageTable.zoomBar.thumbLength;
     static repeatDelay = 500;
     static repeatInterval = 50;
 
@@ -192,20 +194,21 @@ class ZoomBar {
         }
     }
 
-    // A notch is 100 pixels, 3 lines or 1 page of the browser's wheel delta. Where the
-    // page is larger than its viewport, the wheel scrolls the page, wherever the pointer
-    // stands, and the bar moves only by its thumb, its arrows and the keys; else it turns
-    // the bar as on the desktop.
+    // Whether the turn is the bar's is the core's to say, by whether the page is taller
+    // than its viewport and by the turn's axis, the larger of its deltas; a turn it is not
+    // stays the browser's, which scrolls the page. A notch is 100 pixels, 3 lines or 1
+    // page of the browser's wheel delta.
     wheel(event) {
         const page = document.scrollingElement;
-        if (page.scrollHeight > page.clientHeight || page.scrollWidth > page.clientWidth) {
+        const scrolls = page.scrollHeight > page.clientHeight;
+        const axis = Math.abs(event.deltaX) > Math.abs(event.deltaY) ? 'sideways' : 'vertical';
+        if (!PageTable.wheelTurnsBar[scrolls ? 'scrolling' : 'fixed'][axis]) {
             return;
         }
         event.preventDefault();
         const perNotch = [100, 3, 1][event.deltaMode] ?? 100;
-        const delta = event.deltaY !== 0 ? -event.deltaY : event.deltaX;
-        if (delta !== 0) {
-            this.onWheel(delta / perNotch);
+        if (event.deltaY !== 0) {
+            this.onWheel(-event.deltaY / perNotch);
         }
     }
 }

@@ -43,6 +43,7 @@
 #include "desktop/Unit1.h"
 #include "desktop/error_box.h"
 #include "desktop/intro_text.h"
+#include "desktop/key_names.h"
 #include "desktop/plot_image.h"
 #include "desktop/sound_output.h"
 #include "tests/scenarios/scenarios.h"
@@ -738,6 +739,32 @@ private slots:
         }
     }
 
+    // The arrows' width and the thumb's length are the table's, the thumb's whatever the
+    // page step, which would lengthen a stock bar's; the style draws the thumb's border a
+    // pixel over each neighbour, beyond the rectangle it gives the thumb.
+    void zoomBarPartsAreTheTables()
+    {
+        const lumidip::layout::BarParts parts = lumidip::layout::ZoomBarParts;
+        QScrollBar& bar = Get<QScrollBar>("ScrollBar2");
+        const auto width = [&bar](QStyle::SubControl part) {
+            QStyleOptionSlider option;
+            option.initFrom(&bar);
+            option.orientation = bar.orientation();
+            option.minimum = bar.minimum();
+            option.maximum = bar.maximum();
+            option.sliderPosition = bar.sliderPosition();
+            option.sliderValue = bar.value();
+            option.pageStep = bar.pageStep();
+            return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar).width();
+        };
+        for (const int pageStep : {bar.pageStep(), bar.maximum() - bar.minimum()}) {
+            bar.setPageStep(pageStep);
+            QCOMPARE(width(QStyle::SC_ScrollBarSubLine), parts.ArrowWidth);
+            QCOMPARE(width(QStyle::SC_ScrollBarAddLine), parts.ArrowWidth);
+            QCOMPARE(width(QStyle::SC_ScrollBarSlider) + 2 * parts.ThumbOverlap, parts.ThumbLength);
+        }
+    }
+
     void compute_data()
     {
         QTest::addColumn<bool>("limbDarkened");
@@ -977,6 +1004,57 @@ private slots:
         QCOMPARE(form->Scales().YScale, Scales(bar.value(), range.Position).YScale);
     }
 
+    void wheelOverABarGoesWhereTheCoreSays_data()
+    {
+        QTest::addColumn<QSize>("area");  // none: the table's window
+        QTest::addColumn<QPoint>("turn");
+        QTest::newRow("fixed, a notch up") << QSize() << QPoint(0, 120);
+        QTest::newRow("fixed, sideways") << QSize() << QPoint(120, 0);
+        QTest::newRow("fixed, mostly sideways") << QSize() << QPoint(-120, 30);
+        QTest::newRow("scrolled, a notch down") << QSize(683, 384) << QPoint(0, -120);
+        QTest::newRow("scrolled, sideways") << QSize(683, 384) << QPoint(-120, 0);
+    }
+
+    // Whether a turn over a bar is the bar's or the page's is the core's rule: the bar
+    // turns as the core says, and a turn it does not take scrolls the page up or down
+    // where that has room, and never sideways here, where the page is as wide as its view.
+    void wheelOverABarGoesWhereTheCoreSays()
+    {
+        QFETCH(QSize, area);
+        QFETCH(QPoint, turn);
+        Click("Button7");
+        if (area.isValid()) {
+            form->Arrange(area);
+        }
+        const auto* scroller = form->findChild<QScrollArea*>();
+        QScrollBar* page = scroller != nullptr ? scroller->verticalScrollBar() : nullptr;
+        const bool scrolls = page != nullptr && page->maximum() > page->minimum();
+        QCOMPARE(scrolls, area.isValid());
+        // At the top, with room to scroll down.
+        if (scrolls) {
+            page->setValue(page->minimum());
+        }
+        const int scrolledBefore = scrolls ? page->value() : 0;
+
+        QScrollBar& bar = Get<QScrollBar>("ScrollBar1");
+        const int before = bar.value();
+        QWheelEvent wheel(QPointF(5, 5), bar.mapToGlobal(QPointF(5, 5)), QPoint(), turn, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&bar, &wheel);
+
+        const lumidip::keys::WheelAxis axis = std::abs(turn.x()) > std::abs(turn.y()) ? lumidip::keys::WheelAxis::Sideways
+                                                                                       : lumidip::keys::WheelAxis::Vertical;
+        const lumidip::layout::BarRange range = lumidip::layout::ControlNamed("ScrollBar1").Range;
+        const bool turnsBar = lumidip::keys::WheelTurnsBar(scrolls, axis);
+        const int steps = turnsBar ? lumidip::keys::WheelSteps(range, turn.y() / 120.0) : 0;
+        QCOMPARE(bar.value(), std::clamp(before + steps, range.Minimum, range.Maximum));
+        if (scrolls) {
+            const bool scrolledDown = !turnsBar && axis == lumidip::keys::WheelAxis::Vertical;
+            QCOMPARE(page->value() > scrolledBefore, scrolledDown);
+            QCOMPARE(scroller->horizontalScrollBar()->value(), 0);
+        }
+    }
+
     void zoomBarMouse_data()
     {
         const lumidip::layout::BarRange range = lumidip::layout::ControlNamed("ScrollBar1").Range;
@@ -1157,6 +1235,39 @@ private slots:
                                  "mit Randverdunkelung"}) {
             QVERIFY2(lines.contains(QString::fromUtf8(line)), line);
         }
+    }
+
+    void keyNamesAreTheTables_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("name");
+        const QString sound = QString::fromUtf8(lumidip::keys::SoundKey.data(), lumidip::keys::SoundKey.size());
+        const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("Return") << int(Qt::Key_Return) << 0 << "Enter";
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "Enter";
+        QTest::newRow("keypad Up") << int(Qt::Key_Up) << int(Qt::KeypadModifier) << "Up";
+        QTest::newRow("Ctrl+Shift+Return") << int(Qt::Key_Return) << ctrlShift << sound;
+        QTest::newRow("Ctrl+Shift+keypad Enter") << int(Qt::Key_Enter) << int(ctrlShift | Qt::KeypadModifier) << sound;
+        // Chords the table has not.
+        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier) << "";
+        QTest::newRow("Shift+Return") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << "";
+        QTest::newRow("Alt+Ctrl+Shift+Return") << int(Qt::Key_Return) << int(ctrlShift | Qt::AltModifier) << "";
+        QTest::newRow("Ctrl+Shift+Space") << int(Qt::Key_Space) << ctrlShift << "";
+        QTest::newRow("AltGr+Space") << int(Qt::Key_Space) << int(Qt::GroupSwitchModifier) << "";
+        QTest::newRow("a letter") << int(Qt::Key_A) << 0 << "";
+    }
+
+    // A Qt key with its modifiers by the key table's name, the sound's chord as the table
+    // writes it.
+    void keyNamesAreTheTables()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, name);
+        const QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+        const std::string_view named = lumidip::KeyName(press);
+        QCOMPARE(QString::fromUtf8(named.data(), qsizetype(named.size())), name);
     }
 
     void enterPressesTheFocusedButton()

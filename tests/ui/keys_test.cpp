@@ -133,6 +133,45 @@ TEST_F(KeysTest, TheWheelGathersFractionsOfANotch)
     EXPECT_EQ(window.Position("ScrollBar1"), y.Position + y.SingleStep) << "the other bar took the turn";
 }
 
+// A chord is written with its modifiers in one order whichever are held, so that a face
+// that reads them in any other order still names the table's sound key; only the table's
+// own names are found in it.
+TEST(KeyNames, ChordsAreWrittenAsTheTableWritesThem)
+{
+    EXPECT_EQ(keys::Chord({.Ctrl = true, .Shift = true}, "Enter"), keys::SoundKey);
+    EXPECT_EQ(keys::Chord({.Alt = true, .Ctrl = true, .Meta = true, .Shift = true}, "?"), "Alt+Ctrl+Meta+Shift+?");
+    EXPECT_EQ(keys::Chord({.Shift = true}, "Up"), "Shift+Up");
+    EXPECT_EQ(keys::Chord({}, "Space"), "Space");
+
+    const std::string sound(keys::SoundKey);
+    EXPECT_EQ(keys::NameInTable(sound), keys::SoundKey);
+    EXPECT_NE(keys::NameInTable(sound).data(), sound.data()) << "a view of the caller's text";
+    EXPECT_EQ(keys::NameInTable("Escape"), "Escape");
+    for (const std::string_view unnamed : {"Shift+Up", "Tab", "", "enter"}) {
+        EXPECT_EQ(keys::NameInTable(unnamed), "") << unnamed;
+    }
+}
+
+// Only an up-and-down turn over a window with nothing to scroll is the bar's; while the
+// arrangement scrolls, the turn is the scroller's even over a bar.
+TEST(KeyWheel, TurnsTheBarOnlyUpAndDownWhereNothingScrolls)
+{
+    const struct {
+        bool Scrolls;
+        keys::WheelAxis Axis;
+        bool TurnsBar;
+    } cases[] = {
+        {false, keys::WheelAxis::Vertical, true},
+        {false, keys::WheelAxis::Sideways, false},
+        {true, keys::WheelAxis::Vertical, false},
+        {true, keys::WheelAxis::Sideways, false},
+    };
+    for (const auto& [scrolls, axis, turnsBar] : cases) {
+        EXPECT_EQ(keys::WheelTurnsBar(scrolls, axis), turnsBar)
+            << (scrolls ? "scrolling, " : "fixed, ") << (axis == keys::WheelAxis::Vertical ? "vertical" : "sideways");
+    }
+}
+
 // Enter and Space press a button as its click does and answer the same; a key held down
 // presses once, and a check box's Space ticks it once.
 TEST_F(KeysTest, PressesAndTicksAnswerAsClicksAndDoNotRepeat)

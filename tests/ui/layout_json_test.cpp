@@ -71,6 +71,14 @@ TEST(LayoutJson, WritesEachControlOnOneLine)
     EXPECT_NE(json.find("\n\"errorBoxKeys\":[\"Enter\",\"Escape\"],\n"), std::string::npos);
     EXPECT_NE(json.find("\n\"answers\":[\"none\",\"close\",\"putPicture\",\"emptyClipboard\",\"playSound\"],\n"),
               std::string::npos);
+    // What the page's bars take from the table: the wheel's rule, and their parts' sizes;
+    // and whose boxes grow with their captions.
+    EXPECT_NE(json.find("\n\"wheelTurnsBar\":{\"fixed\":{\"vertical\":true,\"sideways\":false},"
+                        "\"scrolling\":{\"vertical\":false,\"sideways\":false}},\n"),
+              std::string::npos);
+    EXPECT_NE(json.find("\n\"growingKinds\":[\"Label\",\"Button\"],\n"), std::string::npos);
+    EXPECT_NE(json.find("\n\"zoomBar\":{\"arrowWidth\":14,\"thumbLength\":28,\"thumbOverlap\":1},\n"),
+              std::string::npos);
     EXPECT_NE(json.find(R"({"name":"Button8","kind":"Button","role":"sound","parent":"Panel5",)"), std::string::npos);
     EXPECT_NE(json.find(R"("caption":"Kurve anhören","playingCaption":"Anhalten",)"), std::string::npos);
     EXPECT_NE(json.find(R"("Edit":{"Ctrl+Shift+Enter":"listen","Escape":"silence"})"), std::string::npos);

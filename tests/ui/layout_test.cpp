@@ -213,5 +213,14 @@ TEST(Layout, CaptionsGrowWhereTheyHaveRoom)
     EXPECT_EQ(2 * heading.Left + heading.Width, 2 * readout.Left + readout.Width);  // one centre
 }
 
+// A way to grow set on a control whose kind keeps its box would go unheeded by the faces.
+TEST(Layout, OnlyTheGrowingKindsGrowOtherThanRightward)
+{
+    for (const Control& control : Controls()) {
+        const bool growing = std::find(GrowingKinds.begin(), GrowingKinds.end(), control.Kind) != GrowingKinds.end();
+        EXPECT_TRUE(growing || control.Grows == Growth::Rightward) << control.Name;
+    }
+}
+
 }  // namespace
 }  // namespace lumidip::layout

@@ -60,6 +60,35 @@ const position = async (page, bar) => (await controls(page))[bar];
 // Where each bar starts, and its steps.
 const range = (bar) => layoutTable().controls.find((control) => control.name === bar).range;
 
+// The arrows and the thumb are the table's lengths, and the thumb's way ends where its
+// border lies over an arrow's, as on the desktop: both where the style draws the thumb and
+// where the script takes a pointer to be on it.
+test('the bars\' arrows and thumb are the table\'s sizes, and the thumb goes as far as the table says', async () => {
+    await withSimulation(browser, {}, async (page) => {
+        const { arrowWidth, thumbLength, thumbOverlap } = layoutTable().zoomBar;
+        for (const bar of ['ScrollBar1', 'ScrollBar2']) {
+            await page.evaluate((id) => document.getElementById(id).focus(), bar);
+            for (const [key, end] of [['Home', 'sub'], ['End', 'add']]) {
+                await page.press(key);
+                const { bar: whole, sub, add, thumb } = await page.evaluate((id) => {
+                    const element = document.getElementById(id);
+                    const scale = element.getBoundingClientRect().width / element.offsetWidth;
+                    const px = (value) => Math.round((value / scale) * 100) / 100;
+                    const box = (node) => {
+                        const r = node.getBoundingClientRect();
+                        return { left: px(r.left), right: px(r.right), width: px(r.width) };
+                    };
+                    return { bar: box(element), sub: box(element.querySelector('.sub')),
+                        add: box(element.querySelector('.add')), thumb: box(element.querySelector('.thumb')) };
+                }, bar);
+                assert.deepEqual([sub.width, add.width, thumb.width], [arrowWidth, arrowWidth, thumbLength], bar);
+                const gap = end === 'sub' ? thumb.left - whole.left : whole.right - thumb.right;
+                assert.equal(gap, arrowWidth - thumbOverlap, `${bar} after ${key}`);
+            }
+        }
+    });
+});
+
 test('each notch of the wheel moves the bar under the pointer as the core says, up raising it', async () => {
     await withSimulation(browser, {}, async (page) => {
         const actions = [];
@@ -79,6 +108,33 @@ test('each notch of the wheel moves the bar under the pointer as the core says, 
         }
         // The page itself does not scroll.
         assert.deepEqual(await page.evaluate(() => [scrollX, scrollY]), [0, 0]);
+    });
+});
+
+// The engines' drivers turn the wheel up and down only: the turns with a sideways part come
+// from the page's own script, which the bar handles as any other.
+test('a turn the core does not give the bar, a sideways one, stays the browser\'s', async () => {
+    await withSimulation(browser, {}, async (page) => {
+        const bar = 'ScrollBar1';
+        const actions = [];
+        for (const [deltaX, deltaY] of [[100, 0], [-100, 30], [30, -100], [-100, 0]]) {
+            const axis = Math.abs(deltaX) > Math.abs(deltaY) ? 'sideways' : 'vertical';
+            const turnsBar = layoutTable().wheelTurnsBar.fixed[axis];
+            const from = await position(page, bar);
+            const taken = await page.evaluate(([id, dx, dy]) => {
+                const wheel = new WheelEvent('wheel', { deltaX: dx, deltaY: dy, bubbles: true, cancelable: true });
+                document.getElementById(id).dispatchEvent(wheel);
+                return wheel.defaultPrevented;
+            }, [bar, deltaX, deltaY]);
+            assert.equal(taken, turnsBar, `the page kept the turn by ${deltaX}, ${deltaY} from the browser`);
+            if (turnsBar) {
+                actions.push(['wheel', bar, -deltaY / 100]);
+            }
+            const expected = coreShows([...actions, ['show']], ',')[0][bar];
+            assert.equal(await position(page, bar), expected, `${bar} after the turn by ${deltaX}, ${deltaY}`);
+            assert.equal(expected !== from, turnsBar, 'the core moves the bar where it takes the turn');
+        }
+        await assertShowsCore(page, actions);
     });
 });
 

@@ -65,7 +65,8 @@ std::string ControlJson(const Control& control)
     const Rect& r = control.Bounds;
     std::string json = "{\"name\":" + JsonQuoted(control.Name) +
                        ",\"kind\":" + JsonQuoted(NameOf(ControlKindNames, control.Kind)) +
-                       ",\"role\":" + JsonQuoted(NameOf(PurposeNames, control.Role)) + ",\"parent\":" + JsonQuoted(control.Parent) + ",\"rect\":{\"left\":" + std::to_string(r.Left) +
+                       ",\"role\":" + JsonQuoted(NameOf(PurposeNames, control.Role)) +
+                       ",\"parent\":" + JsonQuoted(control.Parent) + ",\"rect\":{\"left\":" + std::to_string(r.Left) +
                        ",\"top\":" + std::to_string(r.Top) + ",\"width\":" + std::to_string(r.Width) +
                        ",\"height\":" + std::to_string(r.Height) + "},\"caption\":" + JsonQuoted(control.Caption) +
                        ",\"playingCaption\":" + JsonQuoted(control.PlayingCaption) +
@@ -155,7 +156,7 @@ std::string GrowingKindList()
 {
     std::string json = "[";
     for (const ControlKind kind : GrowingKinds) {
-        json += (json.size() > 1 ? "," : "") + JsonQuoted(KindName(kind));
+        json += (json.size() > 1 ? "," : "") + JsonQuoted(NameOf(ControlKindNames, kind));
     }
     return json + "]";
 }

@@ -291,6 +291,15 @@ bool ViewportRange::Holds(double width, double height) const
            (!MaxHeight || height < *MaxHeight);
 }
 
+ViewportSize RangedArrangement::Smallest() const
+{
+    const auto within = [](int least, int from, std::optional<int> below) {
+        return std::min(std::max(least, from), below.value_or(std::max(least, from) + 1) - 1);
+    };
+    return {within(NarrowestScreen.Width, Viewport.MinWidth, Viewport.MaxWidth),
+            within(NarrowestScreen.Height, Viewport.MinHeight, Viewport.MaxHeight)};
+}
+
 std::vector<RangedArrangement> Arrangements()
 {
     const auto [widths, heights] = Bounds();

@@ -8,7 +8,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, openPage } from './support/browser.mjs';
 import { coreShows, layoutTable } from './support/scenario_player.mjs';
-import { assertShowsCore, controls, dialogs, focused, ready } from './support/window.mjs';
+import { assertShowsCore, controls, dialogs, driverKey, focused, ready } from './support/window.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -118,7 +118,7 @@ test('the arrow, page and Home/End keys move the zoom bars, each change redrawin
         ];
         for (const [bar, key] of keys) {
             await tabTo(page, bar);
-            await page.press(['Left', 'Right'].includes(key) ? `Arrow${key}` : key);
+            await page.press(driverKey(key));
             actions.push(['focus', bar], ['key', key]);
             const [core] = coreShows([...actions, ['show']], ',');
             assert.equal((await controls(page))[bar], core[bar], `${bar} after ${key}`);

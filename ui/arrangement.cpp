@@ -294,7 +294,8 @@ bool ViewportRange::Holds(double width, double height) const
 ViewportSize RangedArrangement::Smallest() const
 {
     const auto within = [](int least, int from, std::optional<int> below) {
-        return std::min(std::max(least, from), below.value_or(std::max(least, from) + 1) - 1);
+        const int wanted = std::max(least, from);
+        return below ? std::min(wanted, *below - 1) : wanted;
     };
     return {within(NarrowestScreen.Width, Viewport.MinWidth, Viewport.MaxWidth),
             within(NarrowestScreen.Height, Viewport.MinHeight, Viewport.MaxHeight)};

@@ -163,7 +163,8 @@ std::string ArrangementJson(const Arrangement& arrangement)
 std::string ArrangementsJson()
 {
     std::string json = "{\"minimumPlotWidth\":" + std::to_string(MinimumPlotWidth) +
-                       ",\"narrowest\":" + SizeJson(NarrowestScreen) + ",\"plot\":{\"width\":" + std::to_string(PlotSurface::Width) +
+                       ",\"narrowest\":" + SizeJson(NarrowestScreen) +
+                       ",\"plot\":{\"width\":" + std::to_string(PlotSurface::Width) +
                        ",\"height\":" + std::to_string(PlotSurface::Height) + "},\"margin\":" + std::to_string(Margin) +
                        ",\"flowSpacing\":" + std::to_string(FlowSpacing) + ",\n\"flows\":[";
     const char* separator = "";

@@ -291,6 +291,16 @@ bool ViewportRange::Holds(double width, double height) const
            (!MaxHeight || height < *MaxHeight);
 }
 
+ViewportSize RangedArrangement::Smallest() const
+{
+    const auto within = [](int least, int from, std::optional<int> below) {
+        const int wanted = std::max(least, from);
+        return below ? std::min(wanted, *below - 1) : wanted;
+    };
+    return {within(NarrowestScreen.Width, Viewport.MinWidth, Viewport.MaxWidth),
+            within(NarrowestScreen.Height, Viewport.MinHeight, Viewport.MaxHeight)};
+}
+
 std::vector<RangedArrangement> Arrangements()
 {
     const auto [widths, heights] = Bounds();

@@ -86,9 +86,23 @@ struct ViewportRange {
     bool Holds(double width, double height) const;
 };
 
+struct ViewportSize {
+    int Width = 0;
+    int Height = 0;
+    friend bool operator==(const ViewportSize&, const ViewportSize&) = default;
+};
+
+// The smallest screen a reader's zoom leaves, 1280 × 1024 at 400 %: as wide as the
+// narrowest viewport.
+inline constexpr ViewportSize NarrowestScreen{NarrowestViewport, NarrowestViewport * 4 / 5};
+
 struct RangedArrangement {
     ViewportRange Viewport;
     ArrangementPlan Plan;
+    // The range's smallest viewport no smaller than NarrowestScreen, where the range
+    // allows: its corner, where a face's edge is wrong first; the faces' tests visit
+    // each range there.
+    ViewportSize Smallest() const;
 };
 
 // Every arrangement with the range in which ArrangementFor chooses it: ranges that

@@ -72,13 +72,19 @@ std::string PanelJson(const PanelPlan& panel, const PlacedPanel& placed)
     return json + "}";
 }
 
+std::string SizeJson(const ViewportSize& size)
+{
+    return "{\"width\":" + std::to_string(size.Width) + ",\"height\":" + std::to_string(size.Height) + "}";
+}
+
 std::string EntryJson(const RangedArrangement& entry)
 {
     const ViewportRange& range = entry.Viewport;
     const ArrangementPlan& plan = entry.Plan;
     std::string json = "{\"kind\":" + JsonQuoted(NameOf(ArrangementKindNames, plan.Kind)) + ",\"minWidth\":" + Number(range.MinWidth) +
                        ",\"maxWidth\":" + Number(range.MaxWidth) + ",\"minHeight\":" + Number(range.MinHeight) +
-                       ",\"maxHeight\":" + Number(range.MaxHeight) + ",\"scrolls\":" + (plan.Scrolls ? "true" : "false") +
+                       ",\"maxHeight\":" + Number(range.MaxHeight) + ",\"smallest\":" + SizeJson(entry.Smallest()) +
+                       ",\"scrolls\":" + (plan.Scrolls ? "true" : "false") +
                        ",\"plot\":{\"widthLeft\":" + Number(plan.Plot.WidthLeft) +
                        ",\"heightLeft\":" + Number(plan.Plot.HeightLeft) + "},\"width\":" + LengthJson(plan.Width) +
                        ",\"height\":" + LengthJson(plan.Height) + ",\"panels\":[";
@@ -153,6 +159,7 @@ std::string ArrangementJson(const Arrangement& arrangement)
 std::string ArrangementsJson()
 {
     std::string json = "{\"minimumPlotWidth\":" + std::to_string(MinimumPlotWidth) +
+                       ",\"narrowest\":" + SizeJson(NarrowestScreen) +
                        ",\"plot\":{\"width\":" + std::to_string(PlotSurface::Width) +
                        ",\"height\":" + std::to_string(PlotSurface::Height) + "},\"margin\":" + std::to_string(Margin) +
                        ",\"flowSpacing\":" + std::to_string(FlowSpacing) + ",\n\"flows\":[";

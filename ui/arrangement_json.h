@@ -8,23 +8,26 @@
 namespace lumidip::layout {
 
 // Arrangements() as JSON, for the page's style: one media query per range. Its keys:
-//   "minimumPlotWidth":304, "plot":{"width":750,"height":500}, "margin":8,
+//   "minimumPlotWidth":304, "narrowest":{"width":320,"height":256} (NarrowestScreen),
+//   "plot":{"width":750,"height":500}, "margin":8,
 //   "flowSpacing":8, "flows":[{"panel":"Panel3","lines":[[{"name":"Button2",
 //   "minWidth":105,"minHeight":25},…],…]},…] (PanelFlows(), each control with its
 //   smallest box), and "list":[…], one arrangement a line in Arrangements()' order, e.g.
 //   {"kind":"oneColumn","minWidth":0,"maxWidth":345,"minHeight":0,"maxHeight":null,
-//    "scrolls":true,"plot":{"widthLeft":16,"heightLeft":null},"width":[[16,1,0]],
-//    "height":[[1015,0,1]],"panels":[{"name":"Panel1","left":[[8,0,0]],"top":[[8,0,0]],
-//    "width":[[0,1,0]],"height":[[0,0,1]],"flows":false},…]}
+//    "smallest":{"width":320,"height":256},"scrolls":true,"plot":{"widthLeft":16,
+//    "heightLeft":null},"width":[[16,1,0]],"height":[[1015,0,1]],"panels":[{"name":
+//    "Panel1","left":[[8,0,0]],"top":[[8,0,0]],"width":[[0,1,0]],"height":[[0,0,1]],
+//    "flows":false},…]}
 // A panel with "flows":true adds "controls":[{"name":"Button2","left":8,"top":8,
 // "width":105,"height":25},…], its controls' boxes within it (Flowed), which hold
 // throughout the range. A panel with "overViewport":true (PanelPlan::OverViewport) stands
 // "left" and "top" in from each edge of the viewport, at least "width" and "height" large.
 // A range holds widths from "minWidth" up to but not "maxWidth" (null: no bound), and
-// so for heights. A length is the largest of its terms [px, w, h]: px plus w times the
-// plot's width plus h times its height. The plot's width is 750 where "plot" has two
-// nulls; else min(750, viewport width − "widthLeft", (viewport height − "heightLeft") ×
-// 3 / 2) with a null term left out, and at least "minimumPlotWidth".
+// so for heights; "smallest" is a viewport in it (RangedArrangement::Smallest). A
+// length is the largest of its terms [px, w, h]: px plus w times the plot's width plus
+// h times its height. The plot's width is 750 where "plot" has two nulls; else
+// min(750, viewport width − "widthLeft", (viewport height − "heightLeft") × 3 / 2) with
+// a null term left out, and at least "minimumPlotWidth".
 std::string ArrangementsJson();
 
 struct Arrangement;

@@ -34,7 +34,7 @@ class Core:
         return next(c['name'] for c in self.layout['controls'] if c['role'] == role)
 
     def intro_page(self):
-        """The panel on top of the others at start-up and after "Info"."""
+        """The panel on top of the others at start-up and after the info button."""
         return self.with_role('introPage')
 
     def under(self, panel):

@@ -4,7 +4,7 @@
 """Reads the web edition's page through AT-SPI as a screen reader does, in one engine's
 window, and works it by keyboard alone: the intro page alone while it shows, every
 control's role, name and state, the Tab order, the plot's description after each
-compute, zoom step and "Löschen", the planets by the arrows, the error box as an
+compute, zoom step and the clear button, the planets by the arrows, the error box as an
 alert with its text, and the sound button's name while the curve plays, its change
 announced (on a PulseAudio server of the test's own, page_test.sh). What it should hear comes from the core (core_record.py), as the
 desktop window's test takes it.

@@ -4,7 +4,7 @@
 """Reads the program's window through AT-SPI as a screen reader does, and works it by
 keyboard alone: the names of the window, the panels and the two pictures, the intro
 picture's words against its SVG, the intro page alone while it shows, every control's
-role, name and state, the tab order, the plot's description as compute, "Löschen", the
+role, name and state, the tab order, the plot's description as compute, the clear button, the
 zoom bars and an error renew it (each change announced), the error box as an alert with
 its text, Enter and Space on the buttons, Space on the check boxes, the arrows on the
 planets and the bars, and the sound button's name while the curve plays. What it should hear comes from the core (tests/a11y/core_record.py),
@@ -49,15 +49,16 @@ def check_intro_words(reader):
 def check_info_and_end(reader, core, process, title):
     intro = reader.find(core.name(core.intro_page()), {pyatspi.ROLE_PANEL})
     walk_to = window_checks.Walk(reader, core)
+    info, start, end = (core.controls[button]['caption'] for button in ('Button5', 'Button7', 'Button2'))
     walk_to.go_to('Button5')
     key('Return')
-    wait_for('Info to show the intro page', lambda: has_state(intro, pyatspi.STATE_SHOWING))
+    wait_for(f'{info} to show the intro page', lambda: has_state(intro, pyatspi.STATE_SHOWING))
     window_checks.check_intro_alone(reader, core)
     key('space')
-    wait_for('zur Simulation to hide it again', lambda: not has_state(intro, pyatspi.STATE_SHOWING))
+    wait_for(f'{start} to hide it again', lambda: not has_state(intro, pyatspi.STATE_SHOWING))
     walk_to.go_to('Button2')
     key('Return')
-    expect(process.wait(timeout=20) == 0, 'Ende ends the program with status 0')
+    expect(process.wait(timeout=20) == 0, f'{end} ends the program with status 0')
 
 
 def main():

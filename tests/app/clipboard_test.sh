@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Lumidip-Team
-# Runs the program on its own X server and uses it as a user would: "zur Simulation",
-# "Kurve berechnen und zeichnen" and "Clipboard" by mouse clicks, then pastes the
-# clipboard from another process and checks it holds the plot picture; "Ende" quits.
+# Runs the program on its own X server and uses it as a user would: the intro page's
+# button, the compute and the clipboard button by mouse clicks, then pastes the clipboard
+# from another process and checks it holds the plot picture; the end button quits.
 # After the paste it takes the screenshot of the whole window that the README shows
 # (doc/lumidip-window.png is a copy of it).
 # Usage: clipboard_test.sh <lumidip> <plot_reference> <scenario_player> <screenshot.png>
@@ -39,6 +39,7 @@ window=${windows%%$'\n'*}
 # panel's in the window, plus half its size.
 click() {
     local centre
+    echo "clicks $1, \"$("$player" caption "$1")\""
     centre=$(python3 - "$work/layout.json" "$1" <<'EOF'
 import json
 import sys
@@ -55,9 +56,9 @@ EOF
     # shellcheck disable=SC2086 # two words, x and y
     xdotool mousemove --window "$window" $centre click 1
 }
-click Button7 # "zur Simulation"
-click Button1 # "Kurve berechnen und zeichnen"
-click Button6 # "Clipboard"
+click Button7
+click Button1
+click Button6
 
 pasted="$work/pasted.png"
 for _ in $(seq 100); do
@@ -73,7 +74,7 @@ done
 xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng >"$screenshot"
 [ -s "$screenshot" ] || { echo "no screenshot of the window"; exit 1; }
 
-click Button2 # "Ende"
+click Button2
 status=0
 timeout 30 tail --pid="$app_pid" -f /dev/null || { echo "the program did not end"; exit 1; }
 wait "$app_pid" || status=$?

@@ -15,7 +15,7 @@ namespace {
 
 using namespace lumidip;
 
-// The core's own window through the same clicks: "zur Simulation", then the compute.
+// The core's own window through the same clicks: the intro page's button, then the compute.
 QImage StartUpPlot()
 {
     Window window(U',');

@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName().toStdString(), core.Focus());
         QVERIFY2(shows(*QApplication::focusWidget()), qPrintable(QApplication::focusWidget()->objectName()));
         ScreenShot("intro");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // "zur Simulation"
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // the intro page's button
         ScreenShot("simulation");
         core.Play({"start", {}});
 
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(walked, expected);
     }
 
-    // "Kurve berechnen und zeichnen" by its key, then the page scrolled to the plot as
+    // The compute button by its key, then the page scrolled to the plot as
     // the user's wheel or bar would: where it shows, the screen holds the core's picture
     // as the window scales it.
     void aComputeShowsTheCoresPixels()

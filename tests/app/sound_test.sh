@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Lumidip-Team
 # Runs the program on its own X server and its own PulseAudio server, whose one output is a
-# null sink, and records that sink's monitor while a user plays the curve: "zur Simulation"
-# and "Kurve berechnen und zeichnen" by mouse clicks, then the sound's shortcut, which
-# plays the curve to its end; then "Kurve anhören" by a click and Escape a second later.
-# The recording must hold the core's samples (sound_compare.py); "Ende" quits.
+# null sink, and records that sink's monitor while a user plays the curve: the intro
+# page's button and the compute by mouse clicks, then the sound's shortcut, which plays
+# the curve to its end; then the sound button by a click and the key table's key that
+# silences a second later. The recording must hold the core's samples
+# (sound_compare.py); the end button quits.
 # Usage: sound_test.sh <lumidip> <scenario_player>
 set -euo pipefail
 lumidip=$1
@@ -48,6 +49,7 @@ window=${windows%%$'\n'*}
 # Clicks the middle of a control of the layout table, as clipboard_test.sh does.
 click() {
     local centre
+    echo "clicks $1, \"$("$player" caption "$1")\""
     centre=$(python3 - "$work/layout.json" "$1" <<'PY'
 import json
 import sys
@@ -65,15 +67,30 @@ PY
     xdotool mousemove --window "$window" $centre click 1
 }
 sound_button=$(python3 -c 'import json,sys; print(next(c["name"] for c in json.load(open(sys.argv[1]))["controls"] if c["role"] == "sound"))' "$work/layout.json")
+# The key table's key for an action on a button, as xdotool names it.
+key_for() {
+    python3 - "$work/layout.json" "$1" <<'PY'
+import json
+import sys
 
-click Button7 # "zur Simulation"
-click Button1 # "Kurve berechnen und zeichnen"
+keys = json.load(open(sys.argv[1]))["keys"]["Button"]
+name = next(key for key, action in keys.items() if action == sys.argv[2])
+xdotool = {"Ctrl": "ctrl", "Shift": "shift", "Alt": "alt", "Meta": "super", "Enter": "Return", "Space": "space",
+           "PageUp": "Prior", "PageDown": "Next"}
+print("+".join(xdotool.get(part, part) for part in name.split("+")))
+PY
+}
+listen=$(key_for listen)
+silence=$(key_for silence)
+
+click Button7
+click Button1
 sleep 0.5
-xdotool key --clearmodifiers ctrl+shift+Return
+xdotool key --clearmodifiers "$listen"
 sleep 4.5 # the whole curve, 3 s, and some silence after it
 click "$sound_button"
 sleep 1
-xdotool key Escape
+xdotool key --clearmodifiers "$silence"
 sleep 1.5
 
 kill "$record_pid"
@@ -82,7 +99,7 @@ record_pid=
 
 python3 "$here/sound_compare.py" "$work/expected.raw" "$work/recorded.raw"
 
-click Button2 # "Ende"
+click Button2
 timeout 30 tail --pid="$app_pid" -f /dev/null || { echo "the program did not end"; exit 1; }
 status=0
 wait "$app_pid" || status=$?

@@ -22,6 +22,8 @@
 //       writes the rate of those samples per second.
 //   scenario_player layout
 //       writes the layout table as JSON (ui/layout_json.h), as the page's build reads it.
+//   scenario_player caption <control>
+//       writes the control's caption in the layout table, for the shell tests' reports.
 
 #include <cstdint>
 #include <exception>
@@ -38,6 +40,7 @@
 #include "ui/arrangement.h"
 #include "ui/arrangement_json.h"
 #include "ui/json.h"
+#include "ui/layout.h"
 #include "ui/layout_json.h"
 
 namespace {
@@ -152,6 +155,10 @@ int main(int argc, char* argv[])
             std::cout << layout::ArrangementJson(layout::ArrangementFor(std::stod(argv[2]), std::stod(argv[3]))) << '\n';
             return 0;
         }
+        if (mode == "caption" && argc == 3) {
+            std::cout << layout::ControlNamed(argv[2]).Caption << '\n';
+            return 0;
+        }
         if (mode == "layout" && argc == 2) {
             std::cout << layout::LayoutJson();
             return 0;
@@ -166,6 +173,7 @@ int main(int argc, char* argv[])
                  "       scenario_player sound-rate\n"
                  "       scenario_player random <separator> <seed> <count>\n"
                  "       scenario_player layout\n"
+                 "       scenario_player caption <control>\n"
                  "       scenario_player arrangement <width> <height>\n";
     return 2;
 }

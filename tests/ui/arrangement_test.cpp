@@ -311,6 +311,43 @@ TEST(Arrangements, AgreeWithArrangementForOnEitherSideOfEveryEdge)
     EXPECT_EQ(ArrangementFor(200, 300), ArrangementFor(NarrowestViewport, 300));
 }
 
+// The faces' tests visit each range at this viewport: it must be the range's own, and
+// no smaller than a reader's zoom leaves where the range reaches that far.
+TEST(Arrangements, EachRangesSmallestViewportIsInItAndChoosesItsPlan)
+{
+    for (const RangedArrangement& entry : Arrangements()) {
+        const ViewportSize v = entry.Smallest();
+        SCOPED_TRACE(std::to_string(v.Width) + " x " + std::to_string(v.Height));
+        EXPECT_TRUE(entry.Viewport.Holds(v.Width, v.Height));
+        EXPECT_EQ(ArrangementFor(v.Width, v.Height), Placed(entry.Plan, v.Width, v.Height));
+    }
+}
+
+struct SmallestCase {
+    const char* Why;
+    ViewportRange Range;
+    ViewportSize Expected;
+};
+
+TEST(Arrangements, SmallestIsTheRangesCornerNoSmallerThanTheNarrowestScreen)
+{
+    const int w = NarrowestScreen.Width;
+    const int h = NarrowestScreen.Height;
+    const SmallestCase cases[] = {
+        {"from nothing to no bound: the narrowest screen", {0, std::nullopt, 0, std::nullopt}, {w, h}},
+        {"wider and higher than it: the corner", {w + 600, std::nullopt, h + 300, h + 400}, {w + 600, h + 300}},
+        {"narrower than it up to a bound past it", {0, w + 25, 0, std::nullopt}, {w, h}},
+        // Where the range ends before the narrowest screen, its last px inside.
+        {"ending below it", {0, w - 20, 0, h - 10}, {w - 21, h - 11}},
+        {"ending just past it", {0, w + 1, 0, h + 1}, {w, h}},
+    };
+    for (const SmallestCase& c : cases) {
+        const ViewportSize smallest = RangedArrangement{c.Range, {}}.Smallest();
+        EXPECT_EQ(smallest.Width, c.Expected.Width) << c.Why;
+        EXPECT_EQ(smallest.Height, c.Expected.Height) << c.Why;
+    }
+}
+
 TEST(Arrangements, StateEveryKindOnceAtLeastAndNoStepTwice)
 {
     const std::vector<RangedArrangement> list = Arrangements();

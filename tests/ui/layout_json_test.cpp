@@ -99,12 +99,14 @@ std::string Bound(std::optional<int> value)
 TEST(ArrangementsJson, WritesEachRangeOnOneLine)
 {
     const std::string json = layout::ArrangementsJson();
-    EXPECT_TRUE(json.starts_with(R"({"minimumPlotWidth":304,"plot":{"width":750,"height":500},"margin":8,)"
+    EXPECT_TRUE(json.starts_with(R"({"minimumPlotWidth":304,"narrowest":{"width":320,"height":256},)"
+                                 R"("plot":{"width":750,"height":500},"margin":8,)"
                                  R"("flowSpacing":8,)" "\n"
                                  R"("flows":[{"panel":"Panel3","lines":[[{"name":"Button2","minWidth":105,"minHeight":25},)"));
     EXPECT_NE(json.find("\n"
                         R"({"kind":"oneColumn","minWidth":0,"maxWidth":345,"minHeight":0,"maxHeight":null,)"
-                        R"("scrolls":true,"plot":{"widthLeft":16,"heightLeft":null},"width":[[16,1,0]],)"
+                        R"("smallest":{"width":320,"height":256},"scrolls":true,)"
+                        R"("plot":{"widthLeft":16,"heightLeft":null},"width":[[16,1,0]],)"
                         R"("height":[[1097,0,1]],"panels":[{"name":"Panel1","left":[[8,0,0]],"top":[[8,0,0]],)"
                         R"("width":[[0,1,0]],"height":[[0,0,1]],"flows":false},)"),
               std::string::npos);
@@ -125,6 +127,8 @@ TEST(ArrangementsJson, WritesEachRangeOnOneLine)
                                    ",\"maxWidth\":" + Bound(range.MaxWidth) +
                                    ",\"minHeight\":" + std::to_string(range.MinHeight) +
                                    ",\"maxHeight\":" + Bound(range.MaxHeight) +
+                                   ",\"smallest\":{\"width\":" + std::to_string(entry.Smallest().Width) +
+                                   ",\"height\":" + std::to_string(entry.Smallest().Height) + "}" +
                                    ",\"scrolls\":" + (entry.Plan.Scrolls ? "true" : "false") +
                                    ",\"plot\":{\"widthLeft\":" + Bound(entry.Plan.Plot.WidthLeft) +
                                    ",\"heightLeft\":" + Bound(entry.Plan.Plot.HeightLeft) + "}";

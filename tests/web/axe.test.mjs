@@ -3,7 +3,7 @@
 
 // axe-core's WCAG 2.0–2.2 A and AA rules and its best practices over the page in each
 // state a user meets (the intro page, a drawn curve, an open error box), at the sizes of
-// a large screen, the narrowest one and one inside each of the core's arrangements. The
+// a large screen, the core's narrowest one and one inside each of its arrangements. The
 // engine is handed axe's script as the driver runs any other; the page's policy stays as
 // it is, so what axe reads is the page a user gets.
 import { after, before, test } from 'node:test';
@@ -18,18 +18,11 @@ import { dialogs, ready } from './support/window.mjs';
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const tags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
 
-// A 1280 × 1024 screen at 400 % zoom: WCAG's narrowest width for reflow.
-const narrowest = { width: 320, height: 256 };
-// Each of the core's arrangements at the smallest viewport of its first range, no
-// smaller than the narrowest.
-function insideEach({ list }) {
-    return list.filter(({ kind }, i) => list.findIndex((other) => other.kind === kind) === i)
-        .map(({ minWidth, maxWidth, minHeight, maxHeight }) => ({
-            width: Math.min(Math.max(minWidth, narrowest.width), (maxWidth ?? Infinity) - 1),
-            height: Math.min(Math.max(minHeight, narrowest.height), (maxHeight ?? Infinity) - 1),
-        }));
-}
-const sizes = [{ width: 1280, height: 1024 }, narrowest, ...insideEach(layoutTable().arrangements)]
+// The narrowest screen a reader's zoom leaves, and each of the core's arrangements at the
+// smallest viewport of its first range.
+const { narrowest, list } = layoutTable().arrangements;
+const firstOfEachKind = list.filter(({ kind }, i) => list.findIndex((other) => other.kind === kind) === i);
+const sizes = [{ width: 1280, height: 1024 }, narrowest, ...firstOfEachKind.map(({ smallest }) => smallest)]
     .filter((size, i, all) => all.findIndex((other) => other.width === size.width && other.height === size.height) === i);
 
 let browser;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-// The intro page, the zoom bars by mouse and touch, the planet choice and "Ende", as a
+// The intro page, the zoom bars by mouse and touch, the planet choice and the end, as a
 // user meets them, each picture checked against the core.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -179,7 +179,7 @@ test('a planet loads its fields only when it becomes checked, and keeps the fact
 
 // A tab may not close itself; the page then says that Lumidip has ended and offers a
 // fresh start, the nearest a page gets to the desktop's closed window.
-test('Ende ends the simulation', async () => {
+test('the end button ends the simulation', async () => {
     await withSimulation(browser, {}, async (page) => {
         await page.click('#Button1');
         await page.click('#Button2');
@@ -191,13 +191,13 @@ test('Ende ends the simulation', async () => {
     });
 });
 
-test('"Neu starten" after Ende opens the window afresh, as at start-up', { skip: lacks.keptTab }, async () => {
+test('the restart after the end opens the window afresh, as at start-up', { skip: lacks.keptTab }, async () => {
     await withSimulation(browser, {}, async (page) => {
         await page.click('#CheckBox2');
         await page.click('#Button1');
         await page.click('#Button2');
         assert.equal(await focused(page), 'Restart');
-        assert.equal(await page.innerText('#Restart'), 'Neu starten');
+        assert.equal(await page.innerText('#Restart'), layoutTable().texts.restart);
         // Marks the ended page, which the fresh one no longer has.
         await page.evaluate(() => { window.lumidipEnded = true; });
         await page.click('#Restart');

@@ -9,7 +9,8 @@ import assert from 'node:assert/strict';
 import { lacks, launch, withSimulation } from './support/browser.mjs';
 import { coreShows, layoutTable } from './support/scenario_player.mjs';
 import { comparePictures } from './support/pixels.mjs';
-import { controls, dialogs, dismissDialogs, fields, installHelpers, nextFrame, playAsUser, requestsBeyondPage } from './support/window.mjs';
+import { controls, dialogs, dismissDialogs, fields, installHelpers, nextFrame, playAsUser, plotSize, requestsBeyondPage }
+    from './support/window.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -89,7 +90,7 @@ async function readClipboard() {
 
 const granted = { permissions: ['clipboard-read', 'clipboard-write'] };
 
-test('Clipboard puts the plot on the clipboard as a PNG of the same pixels', async () => {
+test('the clipboard button puts the plot on the clipboard as a PNG of the same pixels', async () => {
     const actions = [['check', 'CheckBox2', '1'], ['yzoom', 61], ['compute'], ['show', 'plot']];
     const [core] = coreShows(actions, ',');
     await withSimulation(browser, granted, async (page) => {
@@ -104,12 +105,12 @@ test('Clipboard puts the plot on the clipboard as a PNG of the same pixels', asy
         // A refused write shows the error box: say which, if any, beside what the clipboard holds.
         assert.ok(pasted.types.includes('image/png'),
             `the clipboard holds ${JSON.stringify(pasted)}; the boxes open: ${JSON.stringify(await dialogs(page))}`);
-        assert.deepEqual([pasted.width, pasted.height, pasted.translucent], [750, 500, 0]);
+        assert.deepEqual([pasted.width, pasted.height, pasted.translucent], [plotSize().width, plotSize().height, 0]);
         assert.equal(comparePictures(core.pixels, pasted.pixels).count, 0);
     });
 });
 
-test('Clipboard after Löschen empties the clipboard', async () => {
+test('the clipboard button after a clear empties the clipboard', async () => {
     await withSimulation(browser, granted, async (page) => {
         await page.evaluate(() => navigator.clipboard.writeText('vorher'));
         await page.click('#Button1');
@@ -138,7 +139,7 @@ const refusals = [
 ];
 
 for (const [label, initScript, skip] of refusals) {
-    test(`Clipboard when ${label}`, { skip }, async () => {
+    test(`the clipboard button when ${label}`, { skip }, async () => {
         await withSimulation(browser, { initScript }, async (page) => {
             await page.click('#Button1');
             await page.click('#Button6');

@@ -106,7 +106,8 @@ test('the clipboard answers as the desktop does where the frame does not allow i
             await framed.click('#Button6');
             await framed.waitFor(() => document.querySelector('[role="alertdialog"]').checkVisibility(), undefined,
                 { what: 'the error box' });
-            assert.deepEqual((await dialogs(framed)).map((box) => box.message), ['Zwischenablage kann nicht geöffnet werden.']);
+            const [refused] = coreShows([['compute'], ['clipboard', 'refused'], ['show']], ',');
+            assert.deepEqual((await dialogs(framed)).map((box) => box.message), refused.messages);
             await dismissDialogs(framed);
         });
     });

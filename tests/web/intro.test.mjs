@@ -112,15 +112,16 @@ function introAsShown(expected) {
     };
 }
 
-// The viewports outside the table's arrangement: a phone, a Chromebook's tab, and a
-// 1280 × 720 laptop at 400 %.
+// The viewports outside the table's arrangement: a phone, a Chromebook's tab, and a 16 : 9
+// laptop at 400 %, as narrow as the narrowest viewport the core arranges.
+const { width: narrowest } = layoutTable().arrangements.narrowest;
 const reflowed = [
     { width: 390, height: 664 },
     { width: 1366, height: 657 },
-    { width: 320, height: 180, zoom: 4 },
+    { width: narrowest, height: Math.round(narrowest * 9 / 16), zoom: 4 },
 ];
 
-test('outside the table the words reflow at their size in the viewport\'s width, and "zur Simulation" is reached',
+test('outside the table the words reflow at their size in the viewport\'s width, and the intro page\'s button is reached',
     async () => {
         const expected = pieces();
         const faults = [];
@@ -162,7 +163,7 @@ test('outside the table the words reflow at their size in the viewport\'s width,
                 }
                 await page.click('#Button7');
                 if (await page.isVisible('#Panel8')) {
-                    faults.push(`${at}: "zur Simulation" leaves the intro page not`);
+                    faults.push(`${at}: the intro page's button leaves the intro page not`);
                 }
             } finally {
                 await close();

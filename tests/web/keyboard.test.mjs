@@ -8,7 +8,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, openPage } from './support/browser.mjs';
 import { coreShows, layoutTable } from './support/scenario_player.mjs';
-import { assertShowsCore, controls, dialogs, focused, ready } from './support/window.mjs';
+import { assertShowsCore, controls, dialogs, driverKey, focused, ready } from './support/window.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -19,7 +19,7 @@ async function withKeyboard(body) {
     const page = await openPage(browser, { locale: 'de-DE' });
     try {
         await ready(page);
-        assert.equal(await focused(page), 'Button7', 'the focus starts on "zur Simulation"');
+        assert.equal(await focused(page), 'Button7', 'the focus starts on the intro page\'s button');
         await page.press('Enter');
         assert.equal(await page.isVisible('#Panel8'), false);
         await body(page);
@@ -39,7 +39,7 @@ test('Tab and Shift+Tab visit every control in the core\'s order', async () => {
     // The planets are one stop, at the checked one.
     const [{ tabStops: tabOrder, focus }] = coreShows([['show']], ',');
     await withKeyboard(async (page) => {
-        assert.equal(await focused(page), focus, '"zur Simulation" hands the focus to the checked planet');
+        assert.equal(await focused(page), focus, 'the intro page\'s button hands the focus to the checked planet');
         const forward = [await focused(page)];
         for (let i = 1; i < tabOrder.length; ++i) {
             await page.press('Tab');
@@ -118,7 +118,7 @@ test('the arrow, page and Home/End keys move the zoom bars, each change redrawin
         ];
         for (const [bar, key] of keys) {
             await tabTo(page, bar);
-            await page.press(['Left', 'Right'].includes(key) ? `Arrow${key}` : key);
+            await page.press(driverKey(key));
             actions.push(['focus', bar], ['key', key]);
             const [core] = coreShows([...actions, ['show']], ',');
             assert.equal((await controls(page))[bar], core[bar], `${bar} after ${key}`);
@@ -127,7 +127,7 @@ test('the arrow, page and Home/End keys move the zoom bars, each change redrawin
     });
 });
 
-test('Info and "zur Simulation" by keyboard keep the plot', async () => {
+test('the info button and the intro page\'s by keyboard keep the plot', async () => {
     await withKeyboard(async (page) => {
         await tabTo(page, 'Button1');
         await page.press('Enter');
@@ -135,7 +135,7 @@ test('Info and "zur Simulation" by keyboard keep the plot', async () => {
         await page.press('Enter');
         assert.equal(await page.isVisible('#Panel8'), true);
         assert.equal(await focused(page), 'Button7');
-        // Only "zur Simulation" can be reached while the intro page covers the window
+        // Only the intro page's button can be reached while the intro page covers the window
         // (or the browser's own controls, past the page's last stop).
         await page.press('Tab');
         assert.ok(await page.evaluate(() => document.activeElement === document.body

@@ -15,7 +15,7 @@ import { pathToFileURL } from 'node:url';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { appFolder, lacks, launch, openPage } from './support/browser.mjs';
 import { startFolderServer } from './support/folder_server.mjs';
-import { layoutTable } from './support/scenario_player.mjs';
+import { coreShows, layoutTable } from './support/scenario_player.mjs';
 import { assertShowsCore, dialogs, dismissDialogs, playAsUser, ready } from './support/window.mjs';
 
 let browser;
@@ -257,7 +257,8 @@ for (const { label, url, insecure, skip } of withoutWorkers) {
             if (insecure) {
                 assert.equal(await page.evaluate(() => window.isSecureContext), false);
                 await page.click('#Button6');
-                assert.deepEqual(await dismissDialogs(page), ['Zwischenablage kann nicht geöffnet werden.']);
+                const [refused] = coreShows([...compute, ['clipboard', 'refused'], ['show']], ',');
+                assert.deepEqual(await dismissDialogs(page), refused.messages);
             }
         } finally {
             await page.close();

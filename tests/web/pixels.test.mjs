@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import { launch, withSimulation } from './support/browser.mjs';
 import { coreShows, layoutTable } from './support/scenario_player.mjs';
 import { comparePictures } from './support/pixels.mjs';
-import { differences, fields, installHelpers, planets, playAsUser } from './support/window.mjs';
+import { differences, fields, installHelpers, planets, playAsUser, plotSize } from './support/window.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -57,7 +57,7 @@ test('each curve kind alone, both, and neither', async () => {
         ['check', 'CheckBox2', '1'], ['compute'], ['show', 'both'],
         ['check', 'CheckBox1', '0'], ['compute'], ['show', 'uniform'],
         ['check', 'CheckBox2', '0'], ['compute'], ['show', 'neither, an empty plot'],
-        ['check', 'CheckBox1', '1'], ['compute'], ['clear'], ['show', 'after Löschen'],
+        ['check', 'CheckBox1', '1'], ['compute'], ['clear'], ['show', 'after the clear'],
     ]);
 });
 
@@ -121,7 +121,7 @@ test('the screen shows the core\'s pixels', async () => {
         await installHelpers(page);
         const screenshot = `data:image/png;base64,${(await page.screenshot()).toString('base64')}`;
         const shown = await page.evaluate(shownPlot, screenshot);
-        assert.deepEqual([shown.width, shown.height, shown.translucent], [750, 500, 0]);
+        assert.deepEqual([shown.width, shown.height, shown.translucent], [plotSize().width, plotSize().height, 0]);
         const { count, first } = comparePictures(core.pixels, shown.pixels);
         assert.equal(count, 0, first.join('; '));
     });

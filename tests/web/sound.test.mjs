@@ -11,7 +11,8 @@ import assert from 'node:assert/strict';
 import { launch, openPage } from './support/browser.mjs';
 import { coreShows } from './support/scenario_player.mjs';
 import { captionsAtSoundStart, endSound, expectedRecord, heard, soundHooksScript } from './support/sound_hooks.mjs';
-import { assertShowsCore, captionAndName, dialogs, dismissDialogs, nextFrame, playAsUser, ready, soundButton } from './support/window.mjs';
+import { assertShowsCore, captionAndName, dialogs, dismissDialogs, driverKey, keyFor, nextFrame, playAsUser, ready, soundButton }
+    from './support/window.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -29,8 +30,8 @@ async function withSound(refusal, body) {
     }
 }
 
-// The core's window after the actions (played after "zur Simulation"): the sound button's
-// name, whether the sound plays, and the messages of the last action's error boxes.
+// The core's window after the actions (played after the intro page's button): the sound
+// button's name, whether the sound plays, and the messages of the last action's error boxes.
 function core(actions) {
     const [before, now] = coreShows([...actions.slice(0, -1), ['show'], ...actions.slice(-1), ['show']], ',').slice(-2);
     const button = soundButton();
@@ -51,7 +52,6 @@ async function assertLikeCore(page, actions) {
 }
 
 const press = async (page, id) => { await page.click(`#${id}`); await nextFrame(page); };
-const soundKey = 'Control+Shift+Enter';
 
 test('the samples handed to Web Audio are the core\'s, at its rate, in one context opened at the first press', async () => {
     // One curve, and both curves under both zooms: the longer sound with its silence between.
@@ -92,7 +92,7 @@ test('the samples handed to Web Audio are the core\'s, at its rate, in one conte
 test('the sound starts once the page shows the press that started it', async () => {
     const starts = {
         'the button': (page) => page.click(`#${soundButton()}`),
-        'the shortcut': async (page) => { await page.focus('#Edit5'); await page.press(soundKey); },
+        'the shortcut': async (page) => { await page.focus('#Edit5'); await page.press(driverKey(keyFor('Edit5', 'listen'))); },
     };
     for (const [how, start] of Object.entries(starts)) {
         await withSound('none', async (page) => {
@@ -128,23 +128,25 @@ async function watchEscape(page) {
 
 test('the shortcut plays and stops from a field and from a button, typing nothing; Escape stops, and in silence stays the browser\'s', async () => {
     for (const control of ['Edit5', 'Button1', 'CheckBox1']) {
+        // The shortcut as the core's key table has it on this control.
+        const listen = keyFor(control, 'listen');
         await withSound('none', async (page) => {
             await press(page, 'Button1');
             await page.focus(`#${control}`);
             await watchEscape(page);
-            await page.press(soundKey);
+            await page.press(driverKey(listen));
             await nextFrame(page);
-            const played = [['compute'], ['focus', control], ['key', 'Ctrl+Shift+Enter']];
+            const played = [['compute'], ['focus', control], ['key', listen]];
             await assertLikeCore(page, played);
-            await page.press(soundKey);
+            await page.press(driverKey(listen));
             await nextFrame(page);
-            await assertLikeCore(page, [...played, ['key', 'Ctrl+Shift+Enter']]);
-            await page.press(soundKey);
+            await assertLikeCore(page, [...played, ['key', listen]]);
+            await page.press(driverKey(listen));
             await page.press('Escape');
             await nextFrame(page);
             await page.press('Escape');
             await nextFrame(page);
-            await assertLikeCore(page, [...played, ['key', 'Ctrl+Shift+Enter'], ['key', 'Ctrl+Shift+Enter'],
+            await assertLikeCore(page, [...played, ['key', listen], ['key', listen],
                 ['key', 'Escape'], ['key', 'Escape']]);
             assert.deepEqual(await page.evaluate('window.escapesKept'), [true, false]);
             assert.equal((await heard(page)).plays.length, 2);

@@ -2,13 +2,13 @@
 // Copyright (C) 2026 Lumidip-Team
 
 // The window under a reader's own text spacing (WCAG 1.4.12: line height 1.5, letters
-// 0.12 em, words 0.16 em, paragraphs 2 em apart), in one viewport of each of the core's
-// arrangements: no caption is cut, none runs out of its panel, and none covers another
-// control.
+// 0.12 em, words 0.16 em, paragraphs 2 em apart), at the smallest viewport of each of the
+// core's ranges, so in every arrangement and every way a panel flows: no caption is cut,
+// none runs out of its panel, and none covers another control.
 import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, openPage } from './support/browser.mjs';
-import { arrangementFor } from './support/scenario_player.mjs';
+import { arrangementFor, layoutTable } from './support/scenario_player.mjs';
 import { ready } from './support/window.mjs';
 
 const spacing = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; word-spacing: 0.16em !important } '
@@ -61,8 +61,7 @@ function captionFaults() {
     return faults;
 }
 
-// One viewport of each arrangement, Panel3 and Panel5 flowing in the narrowest.
-const viewports = [[1100, 800], [1366, 657], [1000, 540], [683, 800], [390, 664], [320, 640]];
+const viewports = layoutTable().arrangements.list.map(({ smallest }) => [smallest.width, smallest.height]);
 
 // Every fault in every viewport, found with one browser.
 const faults = [];

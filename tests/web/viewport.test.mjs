@@ -3,10 +3,11 @@
 
 // The page on the screens of a school, each at the browser zooms a student chooses: the
 // core's arrangement for the viewport, text never below its size, nothing to scroll
-// sideways, every Tab stop on the screen once it has the focus, a click and a touch that
-// give the core's pictures, and a resize or a turned tablet that keeps the state, the
-// focus and an open error box. An engine that cannot set the device pixel ratio shows
-// the zoom as the viewport's size alone, as a smaller window.
+// sideways down to the core's narrowest viewport, every Tab stop on the screen once it
+// has the focus, a click and a touch that give the core's pictures, and a resize or a
+// turned tablet that keeps the state, the focus and an open error box. An engine that
+// cannot set the device pixel ratio shows the zoom as the viewport's size alone, as a
+// smaller window.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { lacks, launch, openPage } from './support/browser.mjs';
@@ -122,6 +123,7 @@ const readArrangement = (page, width, height) =>
 
 const layout = layoutTable();
 const { name: plotName, parent: plotPanel, rect: { width: plotWidth } } = layout.controls.find((control) => control.role === 'plot');
+const { narrowest } = layout.arrangements;
 
 const cases = screens.flatMap(([what, width, height, zooms]) => zooms.map((zoom) => ({ what, width, height, zoom })));
 // What the engine's zoom reaches: the device pixel ratio where it can be set.
@@ -155,7 +157,9 @@ for (const screen of cases) {
                 await tap(page, 'Button7');
                 const drawn = await readArrangement(page, viewport.width, viewport.height);
                 const kind = assertArrangedAsCore(drawn, label);
-                assert.equal(drawn.wide, false, `${label}: the page scrolls sideways`);
+                // Narrower than the narrowest the core arranges, the page keeps that and scrolls.
+                assert.equal(drawn.wide, viewport.width < narrowest.width,
+                    `${label}: the page ${drawn.wide ? 'scrolls' : 'scrolls not'} sideways`);
 
                 // Text at its size: its rendered box as large as in the table's window.
                 const boxes = await page.evaluate(textBoxes);

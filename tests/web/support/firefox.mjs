@@ -18,7 +18,7 @@ export const lacks = {
     installabilityReport: 'only Chromium tells a driver why it would not install a page as an app',
     clipboardFramePolicy: 'Firefox lets a click in a frame write the clipboard whatever the frame allows',
     forcedColors: 'puppeteer-core over WebDriver BiDi cannot turn on forced colours (the media feature forced-colors)',
-    keptTab: 'Firefox lets a page close a tab with nothing else in its history, so "Ende" closes the tab and offers no restart',
+    keptTab: 'Firefox lets a page close a tab with nothing else in its history, so the end button closes the tab and offers no restart',
 };
 
 export async function launch() {
@@ -38,7 +38,7 @@ export async function launch() {
             'privacy.reduceTimerPrecision': false,
             // A finger lifted after more than Firefox's tap time (300 ms) makes no click,
             // and the driver's touch start and end are two round trips, which a loaded
-            // machine can keep that far apart: "zur Simulation" tapped so on 2 cores
+            // machine can keep that far apart: the intro page's button tapped so on 2 cores
             // once left the intro page in place.
             'apz.max_tap_time': 60000,
         },

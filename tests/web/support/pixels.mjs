@@ -3,34 +3,35 @@
 
 // Pictures as lists of their pixels that are not white: x and y as 16-bit little
 // endian, then red, green, blue, in base64; what scenario_player writes and what
-// nonWhitePixels reads off a canvas.
-const width = 750;
-const height = 500;
+// nonWhitePixels reads off a canvas. A picture's size is the canvas's, checked apart.
 const white = 0xffffff;
 
-function fullPicture(base64) {
-    const picture = new Uint32Array(width * height).fill(white);
+// Each pixel that is not white by its place, y times 2^16 plus x: in the order of rows.
+function colouredPixels(base64) {
+    const pixels = new Map();
     const bytes = Buffer.from(base64, 'base64');
     for (let i = 0; i + 7 <= bytes.length; i += 7) {
         const x = bytes[i] | (bytes[i + 1] << 8);
         const y = bytes[i + 2] | (bytes[i + 3] << 8);
-        picture[y * width + x] = (bytes[i + 4] << 16) | (bytes[i + 5] << 8) | bytes[i + 6];
+        pixels.set(y * 0x10000 + x, (bytes[i + 4] << 16) | (bytes[i + 5] << 8) | bytes[i + 6]);
     }
-    return picture;
+    return pixels;
 }
 
 // The differing pixels of two such lists, with the first few for the report.
 export function comparePictures(expectedBase64, actualBase64) {
-    const expected = fullPicture(expectedBase64);
-    const actual = fullPicture(actualBase64);
+    const expected = colouredPixels(expectedBase64);
+    const actual = colouredPixels(actualBase64);
+    const places = [...new Set([...expected.keys(), ...actual.keys()])].sort((a, b) => a - b);
     let count = 0;
     const first = [];
-    for (let i = 0; i < expected.length; ++i) {
-        if (expected[i] !== actual[i]) {
+    for (const place of places) {
+        const [core, web] = [expected.get(place) ?? white, actual.get(place) ?? white];
+        if (core !== web) {
             ++count;
             if (first.length < 5) {
                 const hex = (v) => v.toString(16).padStart(6, '0');
-                first.push(`(${i % width}, ${Math.floor(i / width)}) core ${hex(expected[i])} web ${hex(actual[i])}`);
+                first.push(`(${place % 0x10000}, ${Math.floor(place / 0x10000)}) core ${hex(core)} web ${hex(web)}`);
             }
         }
     }

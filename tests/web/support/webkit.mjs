@@ -193,7 +193,7 @@ export async function launch() {
     async function sessionFor(locale, clipboard, viewport, inRunningBrowser) {
         const key = `${locale} ${clipboard}`;
         const kept = sessions.get(key);
-        // "Ende" may have closed the window, and with it the session.
+        // The end button may have closed the window, and with it the session.
         if (inRunningBrowser && kept && (await kept.windowHandles().catch(() => [])).length > 0) {
             if (kept.viewport !== `${viewport.width}x${viewport.height}`) {
                 await fitWindow(kept, viewport);

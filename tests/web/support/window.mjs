@@ -14,6 +14,21 @@ const ofKind = (kind) => layoutTable().controls.filter((control) => control.kind
 export const planets = () => ofKind('RadioButton').map((control) => control.name);
 let soundButtonName;
 export const soundButton = () => (soundButtonName ??= layoutTable().controls.find((control) => control.role === 'sound').name);
+// The plot's size in pixels, as the core draws it.
+let plot;
+export const plotSize = () => (plot ??= layoutTable().arrangements.plot);
+// The key the core's key table binds to an action on a control, in the table's names.
+export function keyFor(control, action) {
+    const { controls: rows, keys } = layoutTable();
+    const { kind } = rows.find((row) => row.name === control);
+    return Object.entries(keys[kind]).find(([, bound]) => bound === action)[0];
+}
+// A key of the table as the drivers name it: 'Ctrl+Shift+Enter' as 'Control+Shift+Enter',
+// 'Up' as 'ArrowUp'.
+export function driverKey(key) {
+    const names = { Ctrl: 'Control', Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight' };
+    return key.split('+').map((part) => names[part] ?? part).join('+');
+}
 // Each bar's range and steps.
 const barRanges = () => Object.fromEntries(ofKind('ScrollBar').map((control) => [control.name, control.range]));
 
@@ -128,9 +143,7 @@ export async function playAsUser(page, actions) {
         } else if (verb === 'focus') {
             await page.focus(`#${args[0]}`);
         } else if (verb === 'key') {
-            // The table's chords name Control as 'Ctrl', the drivers as 'Control'.
-            await page.press(['Up', 'Down', 'Left', 'Right'].includes(args[0]) ? `Arrow${args[0]}`
-                : args[0].replace(/^Ctrl\+/, 'Control+'));
+            await page.press(driverKey(args[0]));
             await nextFrame(page);
             messages.push(...await dismissDialogs(page));
         } else if (verb === 'field') {
@@ -256,7 +269,8 @@ export function differences(core, web) {
     if (JSON.stringify(core.messages) !== JSON.stringify(web.messages)) {
         found.push(`messages: core ${JSON.stringify(core.messages)}, web ${JSON.stringify(web.messages)}`);
     }
-    if (web.translucent !== 0 || web.width !== 750 || web.height !== 500) {
+    const { width, height } = plotSize();
+    if (web.translucent !== 0 || web.width !== width || web.height !== height) {
         found.push(`canvas ${web.width} × ${web.height} with ${web.translucent} pixels not opaque`);
     }
     const pixels = comparePictures(core.pixels, web.pixels);
@@ -359,7 +373,7 @@ export async function focused(page) {
     return page.evaluate(() => document.activeElement?.id ?? '');
 }
 
-// Waits until the core has started and "zur Simulation" can be used.
+// Waits until the core has started and the intro page's button can be used.
 export async function ready(page) {
     await page.waitFor(() => !document.getElementById('Button7').disabled);
 }

@@ -15,9 +15,10 @@ namespace lumidip::layout {
 // Each line holds controls that stand side by side while the panel's width allows and
 // wrap onto the next line where it does not; the lines stand one under the other. The
 // lines in turn give the panel's reading order, which follows the table's Tab stops: a
-// label comes before its control, a readout after its check box. A control's smallest
-// box is its box in the table; a face may let it grow with its text, and the lines grow
-// with it.
+// label comes before its control, a readout after its check box. Each control keeps the
+// size of its box in the table and stands where Flowed puts it, at fixed pixels: a caption
+// that grows with a reader's text spacing grows as its Growth says, and the lines do not
+// move with it.
 struct PanelFlow {
     std::string_view Panel;
     std::vector<std::vector<std::string_view>> Lines;

@@ -68,7 +68,7 @@ struct Words {
 // stands where it stands as a line of its own: the piece after it starts a new line.
 //   <text y="146" font-size="16">δ</text><text y="149.5" font-size="11.2">P</text>
 //   <text y="146" font-size="16"> = 1</text>   →   one line: "δ", sub "P", " = 1"
-// Throws Error where the markup is not well-formed.
+// Throws std::invalid_argument where the markup is not well-formed.
 Words Read(std::string_view svg);
 
 // The words as JSON for the faces' builds, one block a line, e.g.

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <exception>
 #include <string>
 
-#include "model/error.h"
 #include "ui/intro_words.h"
 
 int main(int argc, char* argv[])
@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
     std::string json;
     try {
         json = lumidip::intro::Json(lumidip::intro::Read(svg));
-    } catch (const lumidip::Error& error) {
+    } catch (const std::exception& error) {
         std::cerr << "print_intro_words: " << argv[1] << ": " << error.what() << '\n';
         return 1;
     }

@@ -4,20 +4,19 @@
 #include "ui/svg_tree.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
-#include "model/error.h"
 #include "ui/utf8.h"
 
 namespace lumidip::svg {
 namespace {
 
-// Only the build reads pictures: a developer, not a user, reads these.
-constexpr std::string_view NotWellFormed = "Das Bild ist kein wohlgeformtes XML";
-
+// Only the build reads pictures: a developer, not a user, reads these, so they are not
+// the window's German messages.
 [[noreturn]] void Malformed(std::string_view what)
 {
-    Fail(std::string(NotWellFormed) + ": " + std::string(what));
+    throw std::invalid_argument("the picture is not well-formed XML: " + std::string(what));
 }
 
 bool IsNameCharacter(char c)
@@ -41,7 +40,7 @@ std::string Decoded(std::string_view text)
         }
         const std::size_t end = text.find(';', i);
         if (end == std::string_view::npos) {
-            Malformed("& ohne ;");
+            Malformed("& without ;");
         }
         const std::string_view name = text.substr(i + 1, end - i - 1);
         if (name == "amp") {
@@ -89,19 +88,19 @@ public:
         Node root;
         ReadChildren(root);
         if (at_ != markup_.size()) {
-            Malformed("</" + std::string(Name()) + "> ohne Anfang");
+            Malformed("</" + std::string(Name()) + "> without its start");
         }
         const Node* element = nullptr;
         for (const Node& child : root.Children) {
             if (!child.IsText()) {
                 if (element != nullptr) {
-                    Malformed("mehr als ein Wurzelelement");
+                    Malformed("more than one root element");
                 }
                 element = &child;
             }
         }
         if (element == nullptr) {
-            Malformed("kein Element");
+            Malformed("no element");
         }
         return *element;
     }
@@ -113,7 +112,7 @@ private:
     {
         const std::size_t found = markup_.find(end, at_);
         if (found == std::string_view::npos) {
-            Malformed("kein " + std::string(end));
+            Malformed("no " + std::string(end));
         }
         at_ = found + end.size();
     }
@@ -132,7 +131,7 @@ private:
             ++at_;
         }
         if (at_ == start) {
-            Malformed("ein Name fehlt");
+            Malformed("a name is missing");
         }
         return markup_.substr(start, at_ - start);
     }
@@ -140,7 +139,7 @@ private:
     void Expect(char c)
     {
         if (at_ >= markup_.size() || markup_[at_] != c) {
-            Malformed(std::string("“") + c + "” fehlt");
+            Malformed(std::string("“") + c + "” is missing");
         }
         ++at_;
     }
@@ -185,23 +184,23 @@ private:
             SkipBlanks();
             const char quote = at_ < markup_.size() ? markup_[at_] : '\0';
             if (quote != '"' && quote != '\'') {
-                Malformed(key + " ohne Anführungszeichen");
+                Malformed(key + " without quotes");
             }
             ++at_;
             const std::size_t end = markup_.find(quote, at_);
             if (end == std::string_view::npos) {
-                Malformed(key + " endet nicht");
+                Malformed(key + " does not end");
             }
             element.Attributes.emplace_back(std::move(key), Decoded(markup_.substr(at_, end - at_)));
             at_ = end + 1;
         }
         ReadChildren(element);
         if (!StartsWith("</")) {
-            Malformed("<" + element.Name + "> endet nicht");
+            Malformed("<" + element.Name + "> does not end");
         }
         at_ += 2;
         if (Name() != element.Name) {
-            Malformed("<" + element.Name + "> endet mit einem anderen Namen");
+            Malformed("<" + element.Name + "> ends with another name");
         }
         SkipBlanks();
         Expect('>');

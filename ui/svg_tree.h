@@ -27,7 +27,8 @@ struct Node {
 
 // The document's root element from its markup: elements, attributes in single or double
 // quotes, character data, comments, processing instructions and a DOCTYPE, all that the
-// project's own pictures hold. Throws Error where the markup is not well-formed.
+// project's own pictures hold. Throws std::invalid_argument where the markup is not
+// well-formed.
 Node Parsed(std::string_view markup);
 
 // The node as markup again, with &, <, > and " escaped where they must be:

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
-#include "model/error.h"
 
 namespace lumidip::intro {
 namespace {
@@ -172,7 +172,7 @@ TEST(IntroWords, MarkupThatIsNotWellFormedIsAnError)
 {
     for (const char* markup : {"<svg><text>a</svg>", "<svg>a &nbsp; b</svg>", "<svg>&#x3g;</svg>", "<svg>&#;</svg>",
                                "<svg x=1></svg>", "", "<svg></svg><g/>", "<svg><text>a</text>"}) {
-        EXPECT_THROW(Read(markup), Error) << markup;
+        EXPECT_THROW(Read(markup), std::invalid_argument) << markup;
     }
 }
 

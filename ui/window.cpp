@@ -204,6 +204,7 @@ void Window::Button4Click()
     Handle("Button4", Playback::Stops, [this] {
         surface_.ClearPlot();
         plot_ = {};
+        drawnFrom_.reset();
     });
 }
 
@@ -460,6 +461,7 @@ std::string Window::PlotDescription() const
 
 void Window::ComputeAndDraw()
 {
+    drawnFrom_ = DrawInputs{fields_, scales_};
     lumidip::ComputeAndDraw(surface_, scales_, fields_, separator_, plot_);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,7 +110,23 @@ public:
     // The samples of the last PlaySound (render/curve_sound.h).
     const std::vector<std::int16_t>& Sound() const { return sound_; }
 
+    // Everything the window shows and will read, as a text that Restored() takes back:
+    // for a face that must build its window anew (a WebAssembly instance a trap left in an
+    // unknown state). The plot is kept as what its last drawing read, so that it is drawn
+    // again as it was, whatever the fields say now. A record is of this version of the
+    // program only; a malformed one throws std::invalid_argument.
+    std::string Record() const;
+    // The window the record was taken of, but silent: the sound that played is not played
+    // again. Its surface has the whole picture still to show.
+    static Window Restored(std::string_view record, char32_t separator, PixelOrder pixelOrder = PixelOrder::Rgb32);
+
 private:
+    // What the last drawing read, for drawing it again.
+    struct DrawInputs {
+        CommandFields Fields;
+        ZoomScales Scales;
+    };
+
     // Whether a command lets a playing sound go on. One that draws a new picture or takes
     // the picture off the screen stops it: the sound would no longer be what is seen.
     enum class Playback { Continues, Stops };
@@ -130,6 +147,8 @@ private:
     ZoomScales scales_;
     PlotSurface surface_;
     PlotContents plot_;
+    // None while the plot holds nothing drawn since start-up or "Löschen".
+    std::optional<DrawInputs> drawnFrom_;
     bool introVisible_ = true;
     std::string_view focusTarget_;
     std::string errorBox_;

@@ -33,8 +33,9 @@ struct Bridge {
     std::optional<Window> Form;
     std::vector<char> Arguments;
     std::string Fault;
-    // What lumidip_shown() handed out last.
+    // What lumidip_shown() and lumidip_record() handed out last.
     std::string Shown;
+    std::string Record;
     LumidipText Out{};
     LumidipPlot Plot{};
     LumidipSound Sound{};
@@ -56,9 +57,24 @@ Window& Form()
     return *form;
 }
 
+#ifdef LUMIDIP_TRAP_HOOK
+// The tests' way to make a call trap once it has done its work, as WebKit's fault does:
+// the page's global LumidipTrap, which a test sets, says when.
+EM_JS(int, lumidip_trap_due, (), { return globalThis.LumidipTrap !== undefined && globalThis.LumidipTrap.due() ? 1 : 0; });
+#endif
+
+void TrapIfDue()
+{
+#ifdef LUMIDIP_TRAP_HOOK
+    if (lumidip_trap_due() != 0) {
+        __builtin_trap();
+    }
+#endif
+}
+
 // Runs a call, or records its fault: the window refused what the page asked of it.
 template <typename Call>
-auto Guarded(Call call, decltype(call()) onFault)
+auto Unhooked(Call call, decltype(call()) onFault)
 {
     State().Fault.clear();
     try {
@@ -67,6 +83,15 @@ auto Guarded(Call call, decltype(call()) onFault)
         State().Fault = fault.what();
         return onFault;
     }
+}
+
+// The page's calls into the window; the record's two are recovery, which a test's trap spares.
+template <typename Call>
+auto Guarded(Call call, decltype(call()) onFault)
+{
+    auto result = Unhooked(call, onFault);
+    TrapIfDue();
+    return result;
 }
 
 template <typename Call>
@@ -78,6 +103,11 @@ int Done(Call call)
             return 0;
         },
         LUMIDIP_FAULT);
+}
+
+char32_t SeparatorOf(std::uint32_t separator)
+{
+    return separator == 0 ? lumidip::FallbackSeparator : static_cast<char32_t>(separator);
 }
 
 const LumidipText* Out(std::string_view text)
@@ -101,8 +131,7 @@ EMSCRIPTEN_KEEPALIVE char* lumidip_arguments(std::uint32_t size)
 EMSCRIPTEN_KEEPALIVE int lumidip_form_create(std::uint32_t separator)
 {
     return Done([separator] {
-        const char32_t shown = separator == 0 ? lumidip::FallbackSeparator : static_cast<char32_t>(separator);
-        State().Form.emplace(shown, lumidip::PixelOrder::Rgba8888).FormCreate();
+        State().Form.emplace(SeparatorOf(separator), lumidip::PixelOrder::Rgba8888).FormCreate();
     });
 }
 
@@ -218,6 +247,27 @@ EMSCRIPTEN_KEEPALIVE const LumidipPlot* lumidip_plot()
 EMSCRIPTEN_KEEPALIVE const LumidipText* lumidip_fault()
 {
     return Out(State().Fault);
+}
+
+EMSCRIPTEN_KEEPALIVE const LumidipText* lumidip_record()
+{
+    return Unhooked(
+        [] {
+            State().Record = Form().Record();
+            return Out(State().Record);
+        },
+        static_cast<const LumidipText*>(nullptr));
+}
+
+EMSCRIPTEN_KEEPALIVE int lumidip_restore(std::uint32_t separator, const char* record, std::uint32_t size)
+{
+    return Unhooked(
+        [=] {
+            State().Form.emplace(
+                Window::Restored(std::string_view(record, size), SeparatorOf(separator), lumidip::PixelOrder::Rgba8888));
+            return 0;
+        },
+        LUMIDIP_FAULT);
 }
 
 }  // extern "C"

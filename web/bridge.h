@@ -82,4 +82,11 @@ const LumidipPlot* lumidip_plot();
 // Why the last call failed, or empty.
 const LumidipText* lumidip_fault();
 
+// The window's record (lumidip::Window::Record()), which the page keeps after every
+// command, and the window it was taken of put in place of this instance's, for the page's
+// decimal separator as lumidip_form_create takes it: how the page carries its window over
+// to a fresh instance when a trap has left this one in an unknown state.
+const LumidipText* lumidip_record();
+int lumidip_restore(std::uint32_t separator, const char* record, std::uint32_t size);
+
 }  // extern "C"

@@ -14,11 +14,23 @@
 // "zur Simulation". Every handler runs synchronously inside its DOM event, core call and
 // canvas update included (the clipboard and the sound's end and refusal alone finish
 // asynchronously).
+//
+// A WebAssembly trap (WebKitGTK 2.50 now and then loses a loop's locals, and a failed
+// memory growth traps too) leaves the instance in an unknown state. The bridge then puts
+// a fresh instance of the same module in its place, with the window of the record the core
+// wrote after the last command, and redoes the call once: the user sees its result as if
+// nothing had happened. Only a second trap reaches the page, as a RuntimeError.
 
 const CoreBridge = (() => {
     const encoder = new TextEncoder();
     const decoder = new TextDecoder();
     let core = null;
+    // The module compiled once, from which a fresh instance comes when a trap has left the
+    // one in use in an unknown state; the separator and the window's last record, which
+    // put the window back in place in it.
+    let module = null;
+    let separator = 0;
+    let record = '';
 
     function faultText() {
         return text(core._lumidip_fault());
@@ -46,6 +58,76 @@ const CoreBridge = (() => {
             names.set(name, encoder.encode(name));
         }
         return names.get(name);
+    }
+
+    // An instance of the module, its loader's Module object ready at once: the loader
+    // takes the instance made here and, with nothing left to wait for, runs before it returns.
+    function instantiate() {
+        const fresh = {
+            instantiateWasm(imports, receive) {
+                const instance = new WebAssembly.Instance(module, imports);
+                receive(instance, module);
+                return instance.exports;
+            },
+        };
+        LumidipCore(fresh);
+        return fresh;
+    }
+
+    // Drops the trapped instance for a fresh one with the window of the last record: a
+    // trap leaves the instance's stack and heap wherever it found them.
+    function replaceCore(trap) {
+        console.error('the core trapped; it is replaced by a fresh one', trap);
+        core = instantiate();
+        const bytes = encoder.encode(record);
+        const at = core._lumidip_arguments(bytes.length);
+        core.HEAPU8.set(bytes, at);
+        core._lumidip_restore(separator, at, bytes.length);
+        if (refused()) {
+            throw fault();
+        }
+    }
+
+    // Runs a call; when it traps, runs it once more on a fresh instance, and when that traps
+    // too, leaves a fresh instance in place and throws the trap. A command keeps the record
+    // it leaves behind, as the same attempt: a trap while recording redoes the command.
+    function retried(attempt) {
+        try {
+            return attempt();
+        } catch (trap) {
+            if (!(trap instanceof WebAssembly.RuntimeError)) {
+                throw trap;
+            }
+            replaceCore(trap);
+        }
+        try {
+            return attempt();
+        } catch (trap) {
+            if (trap instanceof WebAssembly.RuntimeError) {
+                replaceCore(trap);
+            }
+            throw trap;
+        }
+    }
+
+    function keepRecord() {
+        const pointer = core._lumidip_record();
+        if (pointer === 0) {
+            throw fault();
+        }
+        record = text(pointer);
+    }
+
+    function command(name, texts, ...others) {
+        return retried(() => {
+            const result = call(name, texts, ...others);
+            keepRecord();
+            return result;
+        });
+    }
+
+    function query(name, texts, ...others) {
+        return retried(() => call(name, texts, ...others));
     }
 
     // Calls a core function with the texts' bytes as (bytes, length) pairs before the
@@ -89,90 +171,100 @@ const CoreBridge = (() => {
             const loader = document.getElementById('CoreLoader');
             loader.removeAttribute('type');
             document.body.append(loader);
-            core = await LumidipCore();
+            // The WebAssembly as the loader holds it, compiled here without a fetch.
+            const inside = /data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)/.exec(loader.text);
+            module = await WebAssembly.compile(Uint8Array.from(atob(inside[1]), (c) => c.charCodeAt(0)));
+            core = instantiate();
         },
 
         // A new window for the decimal separator (a code point, or 0 for the core's
         // own), and its FormCreate.
-        formCreate(separator) {
-            call('_lumidip_form_create', [], separator);
+        formCreate(shownSeparator) {
+            separator = shownSeparator;
+            command('_lumidip_form_create', [], separator);
         },
 
         // What the user did.
         type(edit, value) {
-            call('_lumidip_type', [nameBytes(edit), encoder.encode(value)]);
+            command('_lumidip_type', [nameBytes(edit), encoder.encode(value)]);
         },
         tick(checkBox, checked) {
-            call('_lumidip_tick', [nameBytes(checkBox)], checked);
+            command('_lumidip_tick', [nameBytes(checkBox)], checked);
         },
 
         // The handlers: a click on a button or a planet, and a key of the key table on a
         // control, each with the core's answer by its name (the layout table's "answers":
         // 'none', 'close', 'putPicture', …); a bar's new position, and the wheel over it.
         click(control) {
-            return PageTable.answers[call('_lumidip_click', [nameBytes(control)])];
+            return PageTable.answers[command('_lumidip_click', [nameBytes(control)])];
         },
         key(control, key, repeated) {
-            return PageTable.answers[call('_lumidip_key', [nameBytes(control), nameBytes(key)], repeated)];
+            return PageTable.answers[command('_lumidip_key', [nameBytes(control), nameBytes(key)], repeated)];
         },
         change(scrollBar, position) {
-            call('_lumidip_change', [nameBytes(scrollBar)], position);
+            command('_lumidip_change', [nameBytes(scrollBar)], position);
         },
         wheel(scrollBar, notches) {
-            call('_lumidip_wheel', [nameBytes(scrollBar)], notches);
+            command('_lumidip_wheel', [nameBytes(scrollBar)], notches);
         },
         clipboardRefused() {
-            call('_lumidip_clipboard_refused', []);
+            command('_lumidip_clipboard_refused', []);
         },
         // Whether the page keeps this key of the key table from the browser now: Escape
         // only while the sound plays, so that in silence it stays the browser's.
         takesKey(control, key) {
-            return call('_lumidip_takes_key', [nameBytes(control), nameBytes(key)]) === 1;
+            return query('_lumidip_takes_key', [nameBytes(control), nameBytes(key)]) === 1;
         },
         // The samples of the last 'playSound' answer as Web Audio takes them, { samples,
         // rate }: a Float32Array of sample / 32768 over the core's memory, to be read
         // before the next call.
         sound() {
-            const pointer = core._lumidip_sound();
-            if (pointer === 0) {
-                throw fault();
-            }
-            const at = pointer >> 2;
-            return { samples: new Float32Array(core.HEAPU8.buffer, core.HEAPU32[at + 3], core.HEAPU32[at + 1]),
-                rate: core.HEAP32[at + 2] };
+            return retried(() => {
+                const pointer = core._lumidip_sound();
+                if (pointer === 0) {
+                    throw fault();
+                }
+                const at = pointer >> 2;
+                return { samples: new Float32Array(core.HEAPU8.buffer, core.HEAPU32[at + 3], core.HEAPU32[at + 1]),
+                    rate: core.HEAP32[at + 2] };
+            });
         },
         // The page's sound came to its end by itself, or the engine would not play it.
         soundEnded() {
-            call('_lumidip_sound_ended', []);
+            command('_lumidip_sound_ended', []);
         },
         soundRefused() {
-            call('_lumidip_sound_refused', []);
+            command('_lumidip_sound_refused', []);
         },
 
         // What the window shows, its snapshot (ui/snapshot.h): { texts, checked,
         // positions, captions, usable, hidden, focus, errorBox, description, soundPlaying }.
         shown() {
-            const pointer = core._lumidip_shown();
-            if (pointer === 0) {
-                throw fault();
-            }
-            return JSON.parse(text(pointer));
+            return retried(() => {
+                const pointer = core._lumidip_shown();
+                if (pointer === 0) {
+                    throw fault();
+                }
+                return JSON.parse(text(pointer));
+            });
         },
         // What changed on the canvas since the last call, or null when nothing did:
         // { picture, left, top, width, height }, the picture the whole plot as ImageData,
         // or null while the plot area is empty and shows white.
         plotChange(width, height) {
-            const pointer = core._lumidip_plot();
-            if (pointer === 0) {
-                if (faultText() !== '') {
-                    throw fault();
+            return retried(() => {
+                const pointer = core._lumidip_plot();
+                if (pointer === 0) {
+                    if (faultText() !== '') {
+                        throw fault();
+                    }
+                    return null;
                 }
-                return null;
-            }
-            const at = pointer >> 2;
-            const words = core.HEAP32;
-            return { picture: words[at] === 0 ? null : picture(words[at], width, height),
-                left: words[at + 1], top: words[at + 2], width: words[at + 3], height: words[at + 4] };
+                const at = pointer >> 2;
+                const words = core.HEAP32;
+                return { picture: words[at] === 0 ? null : picture(words[at], width, height),
+                    left: words[at + 1], top: words[at + 2], width: words[at + 3], height: words[at + 4] };
+            });
         },
     };
 })();

@@ -146,14 +146,29 @@
         }
     }
 
-    // The page asked the core for something it does not have: the box says so in German,
-    // and the fault's own words go to the console for the developer.
+    // The page asked the core for something it does not have, or the core trapped again on
+    // the fresh instance that took the trapped one's place: the box says so in German, and
+    // the fault's own words go to the console for the developer. What the user typed since
+    // the window's last record goes to the fresh instance, so that no text is lost.
     function guarded(body) {
         try {
             body();
         } catch (fault) {
             console.error(fault);
             showError(PageTable.texts.faceFault);
+            if (fault instanceof WebAssembly.RuntimeError) {
+                retype();
+            }
+        }
+    }
+
+    function retype() {
+        try {
+            for (const edit of edits.filter((e) => !e.readOnly)) {
+                CoreBridge.type(edit.id, edit.value);
+            }
+        } catch (fault) {
+            console.error(fault);
         }
     }
 

@@ -6,9 +6,10 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { once } from 'node:events';
-import { statSync } from 'node:fs';
+import { readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
-import { lacks, launch, openPage, pagePath } from './support/browser.mjs';
+import { dirname, join } from 'node:path';
+import { appFolder, lacks, launch, openPage, pagePath } from './support/browser.mjs';
 import { dismissDialogs, nextFrame, playAsUser, ready, requestsBeyondPage } from './support/window.mjs';
 
 let browser;
@@ -17,6 +18,14 @@ after(async () => { await browser?.close(); });
 
 test('the page is one file of at most 1 MB', () => {
     assert.ok(statSync(pagePath).size <= 1 << 20, `${statSync(pagePath).size} bytes`);
+});
+
+// The tests' page beside it carries the hook, which shows that the name looked for is the hook's.
+test('the released pages carry no trap hook, the tests\' page does', () => {
+    const hooked = (path) => readFileSync(path, 'utf8').includes('LumidipTrap');
+    assert.equal(hooked(pagePath), false, pagePath);
+    assert.equal(hooked(join(appFolder, 'index.html')), false, 'the published folder\'s page');
+    assert.equal(hooked(join(dirname(pagePath), 'lumidip-trap.html')), true, 'the tests\' page');
 });
 
 test('a whole session requests nothing but the page itself', async () => {

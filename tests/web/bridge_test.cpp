@@ -145,6 +145,29 @@ TEST_F(Bridge, ThePageReadsWhatTheWindowShows)
     EXPECT_LT(plot->Height, 500);
 }
 
+// The record the page keeps puts the same window in place, whose picture the page then
+// takes whole, as a fresh instance's canvas needs it; a malformed one is a fault and
+// changes nothing.
+TEST_F(Bridge, TheRecordPutsTheSameWindowInPlace)
+{
+    ASSERT_EQ(Change("ScrollBar1", 40), 0);
+    ASSERT_EQ(Type("Edit5", "0,2"), 0);
+    const std::string before = Shown();
+    (void)lumidip_plot();
+    const std::string record = Read(lumidip_record());
+    ASSERT_EQ(lumidip_restore(U',', record.data(), static_cast<std::uint32_t>(record.size())), 0) << Fault();
+    EXPECT_EQ(Shown(), before);
+    const LumidipPlot* plot = lumidip_plot();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ((std::vector<int>{plot->Left, plot->Top, plot->Width, plot->Height}),
+              (std::vector<int>{0, 0, 750, 500}));
+
+    const std::string cut = record.substr(0, record.size() / 2);
+    EXPECT_EQ(lumidip_restore(U',', cut.data(), static_cast<std::uint32_t>(cut.size())), LUMIDIP_FAULT);
+    EXPECT_NE(Fault(), "");
+    EXPECT_EQ(Shown(), before);
+}
+
 // The answers come as the numbers of lumidip::Answer, the clipboard's refusal as a box.
 TEST_F(Bridge, ClicksAndKeysAnswerWhatTheFaceCarriesOut)
 {

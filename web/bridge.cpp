@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -79,6 +80,10 @@ auto Unhooked(Call call, decltype(call()) onFault)
     State().Fault.clear();
     try {
         return call();
+    } catch (const std::bad_alloc&) {
+        // The memory would not grow: the window is left wherever the allocation failed, and
+        // the page is to replace this instance, as after any other trap.
+        __builtin_trap();
     } catch (const std::exception& fault) {
         State().Fault = fault.what();
         return onFault;

@@ -79,6 +79,10 @@ const CoreBridge = (() => {
     function replaceCore(trap) {
         console.error('the core trapped; it is replaced by a fresh one', trap);
         core = instantiate();
+        if (record === '') {
+            // Trapped in start-up itself, which the redo does again.
+            return;
+        }
         const bytes = encoder.encode(record);
         const at = core._lumidip_arguments(bytes.length);
         core.HEAPU8.set(bytes, at);

@@ -1438,11 +1438,12 @@ private slots:
     void arrangesForTheAvailableArea_data()
     {
         QTest::addColumn<QSize>("area");
-        // 1366 × 768 at 200 %; a 1920 × 1080 screen at 200 % less a task bar; a narrow
-        // one, where panels flow.
+        // 1366 × 768 at 200 %; a 1920 × 1080 screen at 200 % less a task bar; the core's
+        // narrowest screen, where panels flow, with room for the scroll area's bar and frame.
         QTest::newRow("683 x 384") << QSize(683, 384);
         QTest::newRow("960 x 520") << QSize(960, 520);
-        QTest::newRow("340 x 600") << QSize(340, 600);
+        const int barRoom = 20;
+        QTest::newRow("the narrowest, taller") << QSize(lumidip::layout::NarrowestScreen.Width + barRoom, 600);
     }
 
     // Every panel where the core's arrangement for the area puts it, the plot at the

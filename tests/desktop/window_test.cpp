@@ -110,6 +110,39 @@ QRect InWindow(const lumidip::layout::Control& control)
     return box;
 }
 
+// A key as the key table writes it ("Shift+Tab", keys::SoundKey): Qt's key for its last
+// part, held with the modifiers before it.
+struct QtChord {
+    Qt::Key Key = Qt::Key_unknown;
+    Qt::KeyboardModifiers Held;
+};
+
+std::optional<QtChord> QtChordOf(std::string_view chord)
+{
+    static const std::map<std::string_view, Qt::Key> Keys{
+        {"Tab", Qt::Key_Tab},       {"Enter", Qt::Key_Return},      {"Space", Qt::Key_Space},
+        {"Escape", Qt::Key_Escape}, {"Up", Qt::Key_Up},             {"Down", Qt::Key_Down},
+        {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},       {"PageUp", Qt::Key_PageUp},
+        {"PageDown", Qt::Key_PageDown}, {"Home", Qt::Key_Home},     {"End", Qt::Key_End}};
+    static const std::map<std::string_view, Qt::KeyboardModifier> Modifiers{
+        {"Alt", Qt::AltModifier}, {"Ctrl", Qt::ControlModifier}, {"Meta", Qt::MetaModifier}, {"Shift", Qt::ShiftModifier}};
+    QtChord pressed;
+    for (std::size_t plus = chord.find('+'); plus != std::string_view::npos; plus = chord.find('+')) {
+        const auto modifier = Modifiers.find(chord.substr(0, plus));
+        if (modifier == Modifiers.end()) {
+            return std::nullopt;
+        }
+        pressed.Held |= modifier->second;
+        chord.remove_prefix(plus + 1);
+    }
+    const auto key = Keys.find(chord);
+    if (key == Keys.end()) {
+        return std::nullopt;
+    }
+    pressed.Key = key->second;
+    return pressed;
+}
+
 QImage Rgb32(const QImage& image)
 {
     return image.convertToFormat(QImage::Format_RGB32);
@@ -323,18 +356,9 @@ private:
         } else if (verb == "focus") {
             Get(argument(0).c_str()).setFocus();
         } else if (verb == "key") {
-            static const std::map<std::string, Qt::Key> Keys{
-                {"Tab", Qt::Key_Tab},         {"Shift+Tab", Qt::Key_Tab},       {"Enter", Qt::Key_Return},
-                {"Space", Qt::Key_Space},     {"Escape", Qt::Key_Escape},       {"Up", Qt::Key_Up},
-                {"Down", Qt::Key_Down},       {"Left", Qt::Key_Left},           {"Right", Qt::Key_Right},
-                {"PageUp", Qt::Key_PageUp},   {"PageDown", Qt::Key_PageDown},   {"Home", Qt::Key_Home},
-                {"End", Qt::Key_End},         {std::string(lumidip::keys::SoundKey), Qt::Key_Return}};
-            const std::string& key = argument(0);
-            QVERIFY2(Keys.contains(key), key.c_str());
-            const Qt::KeyboardModifiers held = key == "Shift+Tab"                  ? Qt::ShiftModifier
-                                               : key == lumidip::keys::SoundKey ? Qt::ControlModifier | Qt::ShiftModifier
-                                                                                : Qt::NoModifier;
-            QTest::keyClick(QApplication::focusWidget(), Keys.at(key), held);
+            const std::optional<QtChord> key = QtChordOf(argument(0));
+            QVERIFY2(key, argument(0).c_str());
+            QTest::keyClick(QApplication::focusWidget(), key->Key, key->Held);
         } else {
             QFAIL(verb.c_str());
         }
@@ -1242,18 +1266,30 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("name");
-        const QString sound = QString::fromUtf8(lumidip::keys::SoundKey.data(), lumidip::keys::SoundKey.size());
-        const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        // Which chords the table binds is the core's: a chord's name there, or none.
+        const auto tables = [](lumidip::keys::Held held, std::string_view key) {
+            const std::string_view named = lumidip::keys::NameInTable(lumidip::keys::Chord(held, key));
+            return QString::fromUtf8(named.data(), qsizetype(named.size()));
+        };
+        const std::optional<QtChord> sound = QtChordOf(lumidip::keys::SoundKey);
+        QVERIFY(sound);
+        const lumidip::keys::Held ctrlShift{.Ctrl = true, .Shift = true};
+        const int ctrlShiftHeld = Qt::ControlModifier | Qt::ShiftModifier;
         QTest::newRow("Return") << int(Qt::Key_Return) << 0 << "Enter";
         QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "Enter";
         QTest::newRow("keypad Up") << int(Qt::Key_Up) << int(Qt::KeypadModifier) << "Up";
-        QTest::newRow("Ctrl+Shift+Return") << int(Qt::Key_Return) << ctrlShift << sound;
-        QTest::newRow("Ctrl+Shift+keypad Enter") << int(Qt::Key_Enter) << int(ctrlShift | Qt::KeypadModifier) << sound;
-        // Chords the table has not.
-        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier) << "";
-        QTest::newRow("Shift+Return") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << "";
-        QTest::newRow("Alt+Ctrl+Shift+Return") << int(Qt::Key_Return) << int(ctrlShift | Qt::AltModifier) << "";
-        QTest::newRow("Ctrl+Shift+Space") << int(Qt::Key_Space) << ctrlShift << "";
+        QTest::newRow("the sound's chord") << int(sound->Key) << int(sound->Held)
+                                           << QString::fromUtf8(lumidip::keys::SoundKey.data(),
+                                                                qsizetype(lumidip::keys::SoundKey.size()));
+        QTest::newRow("Ctrl+Shift+Return") << int(Qt::Key_Return) << ctrlShiftHeld << tables(ctrlShift, "Enter");
+        QTest::newRow("Ctrl+Shift+keypad Enter")
+            << int(Qt::Key_Enter) << int(ctrlShiftHeld | Qt::KeypadModifier) << tables(ctrlShift, "Enter");
+        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier) << tables({.Ctrl = true}, "Enter");
+        QTest::newRow("Shift+Return") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << tables({.Shift = true}, "Enter");
+        QTest::newRow("Alt+Ctrl+Shift+Return") << int(Qt::Key_Return) << int(ctrlShiftHeld | Qt::AltModifier)
+                                               << tables({.Alt = true, .Ctrl = true, .Shift = true}, "Enter");
+        QTest::newRow("Ctrl+Shift+Space") << int(Qt::Key_Space) << ctrlShiftHeld << tables(ctrlShift, "Space");
+        // AltGr is no modifier of a chord.
         QTest::newRow("AltGr+Space") << int(Qt::Key_Space) << int(Qt::GroupSwitchModifier) << "";
         QTest::newRow("a letter") << int(Qt::Key_A) << 0 << "";
     }
@@ -1349,12 +1385,14 @@ private slots:
         QLineEdit& field = Edit("Edit5");
         field.setFocus();
         const QString before = field.text();
-        QTest::keyClick(&field, Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+        const std::optional<QtChord> sound = QtChordOf(lumidip::keys::SoundKey);
+        QVERIFY(sound);
+        QTest::keyClick(&field, sound->Key, sound->Held);
         QVERIFY(form->Sound().Playing());
         QCOMPARE(field.text(), before);
         QTest::keyClick(&field, Qt::Key_Escape);
         QVERIFY(!form->Sound().Playing());
-        QTest::keyClick(&Get("CheckBox1"), Qt::Key_Enter, Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier);
+        QTest::keyClick(&Get("CheckBox1"), sound->Key, sound->Held);
         QVERIFY(form->Sound().Playing());
         Click("Button1");
         QVERIFY(!form->Sound().Playing());
@@ -1400,11 +1438,12 @@ private slots:
     void arrangesForTheAvailableArea_data()
     {
         QTest::addColumn<QSize>("area");
-        // 1366 × 768 at 200 %; a 1920 × 1080 screen at 200 % less a task bar; a narrow
-        // one, where panels flow.
+        // 1366 × 768 at 200 %; a 1920 × 1080 screen at 200 % less a task bar; the core's
+        // narrowest screen, where panels flow, with room for the scroll area's bar and frame.
         QTest::newRow("683 x 384") << QSize(683, 384);
         QTest::newRow("960 x 520") << QSize(960, 520);
-        QTest::newRow("340 x 600") << QSize(340, 600);
+        const int barRoom = 20;
+        QTest::newRow("the narrowest, taller") << QSize(lumidip::layout::NarrowestScreen.Width + barRoom, 600);
     }
 
     // Every panel where the core's arrangement for the area puts it, the plot at the

@@ -186,6 +186,9 @@ TEST(Layout, ScreenReaderNames)
     const std::pair<std::string_view, std::string_view> names[] = {
         {"Panel2", "Exoplaneten"},          {"Edit1", "Helligkeitsverlust mit Randverdunkelung"},
         {"Button1", "Kurve berechnen und zeichnen"}, {"RadioButton1", "Corot 4b"},
+        {"Button2", "Ende"},                {"Button4", "Löschen"},
+        {"Button5", "Info"},                {"Button6", "Clipboard"},
+        {"Button7", "zur Simulation"},      {"Label7", "x-Zoom"},
         {"Label5", "Helligkeitsverlust"},   {"Edit3", "Limb-Coeff u1"},
         {"ScrollBar1", "y-zoom"},           {"Shape1", ""},
         {"Image2", ""},

@@ -886,14 +886,25 @@ private slots:
         QCOMPARE(Shown(), CoreAtSize(whole->Form(), Get("Image1")));
         QCOMPARE(Picture(), Copy(whole->Form().Surface()));
 
+        // A burst of zoom changes before the next frame: that one paint shows the last.
+        std::vector<lumidip::scenarios::Action> actions{{"start", {}}, {"compute", {}}};
+        const int start = Get<QScrollBar>("ScrollBar1").value();
+        for (const int moved : {start + 7, start - 3, start + 12}) {
+            Get<QScrollBar>("ScrollBar1").setValue(moved);
+            actions.push_back({"yzoom", {std::to_string(moved)}});
+        }
+        const auto zoomed = Core(actions);
+        QCOMPARE(Shown(), CoreAtSize(zoomed->Form(), Get("Image1")));
+        QCOMPARE(Picture(), Copy(zoomed->Form().Surface()));
+
         Edit("Edit3").setText(QStringLiteral("3"));
         Edit("Edit4").setText(QStringLiteral("0"));
         BoxCloser closer;
         Click("Button1");
         QVERIFY(closer.Seen());
         Edit("Edit4").setText(QStringLiteral("0,2"));
-        const auto broken =
-            Core({{"start", {}}, {"compute", {}}, {"field", {"Edit3", "3"}}, {"field", {"Edit4", "0"}}, {"compute", {}}});
+        actions.insert(actions.end(), {{"field", {"Edit3", "3"}}, {"field", {"Edit4", "0"}}, {"compute", {}}});
+        const auto broken = Core(actions);
         QVERIFY(broken->Form().Curves().LimbDarkened.size() > 1);
         for (const QSize area : {QSize(1280, 1024), QSize(683, 384), QSize(340, 600)}) {
             form->Arrange(area);

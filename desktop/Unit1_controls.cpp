@@ -204,7 +204,7 @@ QWidget* TForm1::CreateControl(const layout::Control& control, QWidget* parent)
     case ControlKind::Image:
         // The plot area shows the window's own picture; the intro page shows its drawing.
         if (control.Role == layout::Purpose::Plot) {
-            return new PlotImage(parent, window_.Surface());
+            return new PlotImage(parent, window_.Surface(), window_.Curves());
         }
         return CreateIntroPicture(parent, control);
     case ControlKind::Rule:

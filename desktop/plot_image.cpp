@@ -8,62 +8,62 @@
 namespace lumidip {
 namespace {
 
-// The surface's pixels seen as an image, without copying them.
-QImage View(const PlotSurface& surface)
+// Row-major words seen as an image, without copying them.
+QImage View(const std::uint32_t* words, int width, int height)
 {
-    const auto* bits = reinterpret_cast<const uchar*>(surface.Bits());
-    if (bits == nullptr) {
+    if (words == nullptr) {
         return {};
     }
-    return QImage(bits, PlotSurface::Width, PlotSurface::Height, PlotSurface::Width * 4, QImage::Format_RGB32);
+    return QImage(reinterpret_cast<const uchar*>(words), width, height, width * 4, QImage::Format_RGB32);
 }
 
 }  // namespace
 
-PlotImage::PlotImage(QWidget* parent, PlotSurface& surface) : QWidget(parent), surface_(surface)
+PlotImage::PlotImage(QWidget* parent, PlotSurface& surface, const DrawnCurves& curves)
+    : QWidget(parent), surface_(surface), curves_(curves)
 {
     // Drawing a curve changes thousands of pixels; update() folds the repaints into one
     // after the handler has finished.
     surface_.SetChangeHandler([this] {
-        scaled_ = {};
+        scaledSize_ = {};
         update();
     });
 }
 
 QImage PlotImage::Picture() const
 {
-    return View(surface_).copy();
+    return View(surface_.Bits(), PlotSurface::Width, PlotSurface::Height).copy();
 }
 
-QImage PlotImage::Scaled(const QImage& picture, QSize devicePixels)
+QSize PlotImage::DevicePixels(QSize size, qreal ratio)
 {
-    return picture.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return (QSizeF(size) * ratio).toSize();
 }
 
+// Qt sends no event when the window moves to a screen of another ratio, so every paint
+// reads the ratio again.
 void PlotImage::paintEvent(QPaintEvent*)
 {
-    const QImage picture = View(surface_);
-    if (picture.isNull()) {
+    if (surface_.Bits() == nullptr) {
         surface_.Shown();
         return;
     }
-    QPainter painter(this);
-    if (size() == picture.size()) {
-        painter.drawImage(0, 0, picture);
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = DevicePixels(size(), ratio);
+    QImage picture;
+    if (pixels == QSize(PlotSurface::Width, PlotSurface::Height)) {
+        picture = View(surface_.Bits(), PlotSurface::Width, PlotSurface::Height);
     } else {
-        const qreal ratio = devicePixelRatio();
-        if (scaled_.isNull() || scaled_.devicePixelRatio() != ratio) {
-            scaled_ = Scaled(picture, (QSizeF(size()) * ratio).toSize());
-            scaled_.setDevicePixelRatio(ratio);
+        if (scaledSize_ != pixels) {
+            scaled_.Draw(pixels.width(), pixels.height(), curves_);
+            scaledSize_ = pixels;
         }
-        painter.drawImage(0, 0, scaled_);
+        picture = View(scaled_.Words(), scaled_.Width(), scaled_.Height());
     }
+    picture.setDevicePixelRatio(ratio);
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), picture);
     surface_.Shown();
-}
-
-void PlotImage::resizeEvent(QResizeEvent*)
-{
-    scaled_ = {};
 }
 
 }  // namespace lumidip

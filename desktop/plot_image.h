@@ -4,39 +4,45 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QWidget>
 
+#include "render/plot_curve.h"
 #include "render/plot_surface.h"
+#include "render/scaled_plot.h"
 
 namespace lumidip {
 
-// The plot area's image control: it shows the window's picture from the top-left,
-// unscaled at the core's size and as one smoothly scaled picture at any other size the
-// arrangement gives it. While the area is empty it paints nothing, so the white panel
-// behind it shows.
+// The plot area's image control: it shows the window's picture from the top-left, one
+// image pixel on one device pixel. At the core's 750 × 500 device pixels that is the
+// surface itself; at any other size (a scale factor, a HiDPI screen, an arrangement that
+// shows the plot smaller) the core draws the last command's curves again at that size.
+// While the area is empty it paints nothing, so the white panel behind it shows.
 class PlotImage : public QWidget {
     Q_OBJECT
 
 public:
-    PlotImage(QWidget* parent, PlotSurface& surface);
+    PlotImage(QWidget* parent, PlotSurface& surface, const DrawnCurves& curves);
 
     const PlotSurface& Surface() const { return surface_; }
 
-    // A copy of the picture, or a null image while the area is empty.
+    // A copy of the core's 750 × 500 picture, whatever the screen shows, or a null image
+    // while the area is empty.
     QImage Picture() const;
 
-    // The picture as painted at a size other than the core's: smoothly scaled to the
-    // widget's size in device pixels.
-    static QImage Scaled(const QImage& picture, QSize devicePixels);
+    // The widget's size in the screen's own pixels at `ratio` device pixels per pixel.
+    static QSize DevicePixels(QSize size, qreal ratio);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     PlotSurface& surface_;
-    // Scaled once per change of the picture or the size, not at every paint.
-    QImage scaled_;
+    const DrawnCurves& curves_;
+    // Drawn at most once per paint, and only again when the picture or the device size
+    // changed: a burst of zoom changes between two frames costs one drawing.
+    ScaledPlot scaled_;
+    QSize scaledSize_;
 };
 
 }  // namespace lumidip

@@ -102,6 +102,8 @@ public:
     std::string PlotDescription() const;
     PlotSurface& Surface() { return surface_; }
     const PlotSurface& Surface() const { return surface_; }
+    // The last command's curves as drawn, for a face that shows the plot at another size.
+    const DrawnCurves& Curves() const { return plot_.Curves; }
     const ZoomScales& Scales() const { return scales_; }
     // From PlaySound until the face's sound ends or a command stops it. Every command that
     // changes the picture or takes it off the screen stops it, and so does every error box;

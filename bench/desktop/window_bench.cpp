@@ -2,7 +2,8 @@
 // Copyright (C) 2026 Lumidip-Team
 
 // The interactive-speed budget of the real window: one step of the y-zoom bar must be
-// drawn and shown well inside a 60 Hz frame, and no step of a drag may miss one.
+// drawn and shown well inside a 60 Hz frame, and no step of a drag may miss one, also
+// under a scale factor, where the plot is drawn again at the screen's own pixels.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "render/plot_surface.h"
+#include "render/scaled_plot.h"
 #include "desktop/Unit1.h"
 #include "ui/compute_command.h"
 #include "desktop/plot_image.h"
@@ -143,16 +145,21 @@ public:
 
     int Position() const { return bar_.value(); }
 
-    // Whether the screen shows the plot's picture: what was painted reached the platform.
+    // Whether the screen shows the core's drawing of the last curves at the plot's device
+    // pixels: what was painted reached the platform, at any scale factor.
     bool Shown()
     {
         const QPoint corner = plot_.mapTo(&form_, QPoint(0, 0));
-        const QImage screen = form_.screen()
-                                  ->grabWindow(form_.winId(), corner.x(), corner.y(), PlotSurface::Width,
-                                               PlotSurface::Height)
-                                  .toImage()
-                                  .convertToFormat(QImage::Format_RGB32);
-        return screen == plot_.Picture();
+        QImage screen = form_.screen()
+                            ->grabWindow(form_.winId(), corner.x(), corner.y(), plot_.width(), plot_.height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+        screen.setDevicePixelRatio(1);
+        const QSize pixels = PlotImage::DevicePixels(plot_.size(), plot_.devicePixelRatioF());
+        ScaledPlot expected;
+        expected.Draw(pixels.width(), pixels.height(), form_.Core().Curves());
+        return screen == QImage(reinterpret_cast<const uchar*>(expected.Words()), expected.Width(), expected.Height(),
+                                expected.Width() * 4, QImage::Format_RGB32);
     }
 
 private:

@@ -68,7 +68,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -s "$pasted" ] || { echo "no PNG on the clipboard"; exit 1; }
-"$reference" "$pasted"
+"$reference" compute "$pasted"
 
 # By the time the paste came back the compute's repaint has long been on the screen.
 xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng >"$screenshot"

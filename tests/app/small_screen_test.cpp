@@ -22,15 +22,18 @@
 
 #include "desktop/Unit1.h"
 #include "desktop/plot_image.h"
+#include "render/scaled_plot.h"
 #include "tests/scenarios/window_player.h"
 #include "ui/layout.h"
 
 namespace {
 
-QImage CorePicture(const lumidip::PlotSurface& surface)
+// The core's drawing of the window's last curves at a size in device pixels.
+QImage CorePicture(const lumidip::Window& window, QSize pixels)
 {
-    const auto* bits = reinterpret_cast<const uchar*>(surface.Bits());
-    return QImage(bits, lumidip::PlotSurface::Width, lumidip::PlotSurface::Height, lumidip::PlotSurface::Width * 4,
+    lumidip::ScaledPlot plot;
+    plot.Draw(pixels.width(), pixels.height(), window.Curves());
+    return QImage(reinterpret_cast<const uchar*>(plot.Words()), plot.Width(), plot.Height(), plot.Width() * 4,
                   QImage::Format_RGB32)
         .copy();
 }
@@ -133,8 +136,8 @@ private slots:
     }
 
     // The compute button by its key, then the page scrolled to the plot as
-    // the user's wheel or bar would: where it shows, the screen holds the core's picture
-    // as the window scales it.
+    // the user's wheel or bar would: where it shows, the screen holds the core's drawing
+    // at the plot's size in device pixels.
     void aComputeShowsTheCoresPixels()
     {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -151,8 +154,7 @@ private slots:
         const QImage shot = ScreenShot("compute");
         const qreal ratio = form->devicePixelRatio();
         const QWidget& plot = Get(lumidip::layout::ControlFor(lumidip::layout::Purpose::Plot).Name);
-        const QImage expected = lumidip::PlotImage::Scaled(CorePicture(core.Form().Surface()), plot.size() * ratio)
-                                    .convertToFormat(QImage::Format_RGB32);
+        const QImage expected = CorePicture(core.Form(), lumidip::PlotImage::DevicePixels(plot.size(), ratio));
         const QRect view(scroller->viewport()->mapToGlobal(QPoint(0, 0)), scroller->viewport()->size());
         const QRect shown = OnScreen(plot).intersected(view).intersected(form->screen()->geometry());
         QVERIFY(shown.height() > plot.height() / 2);

@@ -39,6 +39,7 @@
 #include "model/error.h"
 #include "model/presets.h"
 #include "render/plot_surface.h"
+#include "render/scaled_plot.h"
 #include "render/zoom_scales.h"
 #include "desktop/Unit1.h"
 #include "desktop/error_box.h"
@@ -72,6 +73,19 @@ QImage Copy(const PlotSurface& surface)
 {
     const auto* bits = reinterpret_cast<const uchar*>(surface.Bits());
     return QImage(bits, PlotSurface::Width, PlotSurface::Height, PlotSurface::Width * 4, QImage::Format_RGB32).copy();
+}
+
+// The core's picture of a window's last curves at the widget's size in device pixels.
+QImage CoreAtSize(const lumidip::Window& window, const QWidget& widget)
+{
+    const QSize pixels = lumidip::PlotImage::DevicePixels(widget.size(), widget.devicePixelRatioF());
+    lumidip::ScaledPlot plot;
+    plot.Draw(pixels.width(), pixels.height(), window.Curves());
+    QImage picture = QImage(reinterpret_cast<const uchar*>(plot.Words()), plot.Width(), plot.Height(),
+                            plot.Width() * 4, QImage::Format_RGB32)
+                         .copy();
+    picture.setDevicePixelRatio(widget.devicePixelRatioF());
+    return picture;
 }
 
 QImage White()
@@ -875,6 +889,52 @@ private slots:
         QCOMPARE(Edit("Edit2").text(), QString());
         QVERIFY(!core->Form().Surface().Empty() && Copy(core->Form().Surface()) != White());
         QCOMPARE(Picture(), Copy(core->Form().Surface()));
+
+        // Shown smaller, the plot is the broken curve again, not what the fields hold now.
+        Edit("Edit3").setText(QStringLiteral("0,4"));
+        form->Arrange({683, 384});
+        QVERIFY(Get("Image1").width() < PlotSurface::Width);
+        QCOMPARE(Shown(), CoreAtSize(core->Form(), Get("Image1")));
+        QCOMPARE(Picture(), Copy(core->Form().Surface()));
+    }
+
+    // At any device pixel ratio the plot shows the core's drawing of the last command's
+    // curves at its own pixels: the whole curve, then the broken one with a field typed
+    // after it, redrawn at a new size from what that command read. The clipboard keeps
+    // the 750 x 500 picture.
+    void plotShowsTheCoresCurvesAtTheDevicePixels()
+    {
+        Click("Button7");
+        Click("Button1");
+        const auto whole = Core({{"start", {}}, {"compute", {}}});
+        QCOMPARE(Shown(), CoreAtSize(whole->Form(), Get("Image1")));
+        QCOMPARE(Picture(), Copy(whole->Form().Surface()));
+
+        // A burst of zoom changes before the next frame: that one paint shows the last.
+        std::vector<lumidip::scenarios::Action> actions{{"start", {}}, {"compute", {}}};
+        const int start = Get<QScrollBar>("ScrollBar1").value();
+        for (const int moved : {start + 7, start - 3, start + 12}) {
+            Get<QScrollBar>("ScrollBar1").setValue(moved);
+            actions.push_back({"yzoom", {std::to_string(moved)}});
+        }
+        const auto zoomed = Core(actions);
+        QCOMPARE(Shown(), CoreAtSize(zoomed->Form(), Get("Image1")));
+        QCOMPARE(Picture(), Copy(zoomed->Form().Surface()));
+
+        Edit("Edit3").setText(QStringLiteral("3"));
+        Edit("Edit4").setText(QStringLiteral("0"));
+        BoxCloser closer;
+        Click("Button1");
+        QVERIFY(closer.Seen());
+        Edit("Edit4").setText(QStringLiteral("0,2"));
+        actions.insert(actions.end(), {{"field", {"Edit3", "3"}}, {"field", {"Edit4", "0"}}, {"compute", {}}});
+        const auto broken = Core(actions);
+        QVERIFY(broken->Form().Curves().LimbDarkened.size() > 1);
+        for (const QSize area : {QSize(1280, 1024), QSize(683, 384), QSize(340, 600)}) {
+            form->Arrange(area);
+            QCOMPARE(Shown(), CoreAtSize(broken->Form(), Get("Image1")));
+            QCOMPARE(Picture(), Copy(broken->Form().Surface()));
+        }
     }
 
     void uniformCurveDoesNotReadTheLimbDarkeningFields()
@@ -1501,11 +1561,10 @@ private slots:
         }
         QCOMPARE(walked, stops);
 
-        // A compute shows the core's pixels, as one scaled picture.
+        // A compute shows the core's curves drawn at the plot's size.
         Click("Button1");
-        const QImage expected = Rgb32(lumidip::PlotImage::Scaled(Copy(Core({{"start", {}}, {"compute", {}}})->Form().Surface()),
-                                                               Get("Image1").size()));
-        QCOMPARE(Shown(), expected);
+        QCOMPARE(Shown(), CoreAtSize(Core({{"start", {}}, {"compute", {}}})->Form(), Get("Image1")));
+        QCOMPARE(Picture(), Copy(Core({{"start", {}}, {"compute", {}}})->Form().Surface()));
     }
 
     // The area changes under the window: what was typed, the focus and an open error box

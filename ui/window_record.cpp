@@ -176,7 +176,7 @@ std::string Window::Record() const
     record.Put("errorBox", std::string_view(errorBox_));
     record.Put("wheelBar", wheelBar_);
     record.Put("wheelNotches", wheelNotches_);
-    // Cleared by "Löschen", as against the white of start-up.
+    // Cleared by Button4, as against the white of start-up.
     record.Put("cleared", surface_.Empty());
     record.Put("drawn", drawnFrom_.has_value());
     if (drawnFrom_) {

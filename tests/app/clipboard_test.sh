@@ -14,6 +14,8 @@ player=$3
 screenshot=$4
 # shellcheck source=own_x_server.sh
 source "$(dirname "$0")/own_x_server.sh"
+# shellcheck source=window_on_screen.sh
+source "$(dirname "$0")/window_on_screen.sh"
 
 work=$(mktemp -d)
 app_pid=
@@ -35,40 +37,12 @@ app_pid=$!
 windows=$(timeout 30 xdotool search --sync --onlyvisible --name '^Lumidip$') || { echo "no window named Lumidip"; exit 1; }
 window=${windows%%$'\n'*}
 
-# Clicks the middle of a control of the layout table: its place in its panel plus the
-# panel's in the window, plus half its size.
-click() {
-    local centre
-    echo "clicks $1, \"$("$player" caption "$1")\""
-    centre=$(python3 - "$work/layout.json" "$1" <<'EOF'
-import json
-import sys
-
-controls = {control["name"]: control for control in json.load(open(sys.argv[1]))["controls"]}
-control = controls[sys.argv[2]]
-x, y = control["rect"]["width"] // 2, control["rect"]["height"] // 2
-while control["kind"] != "Form":
-    x, y = x + control["rect"]["left"], y + control["rect"]["top"]
-    control = controls[control["parent"]]
-print(x, y)
-EOF
-    )
-    # shellcheck disable=SC2086 # two words, x and y
-    xdotool mousemove --window "$window" $centre click 1
-}
 click Button7
 click Button1
 click Button6
 
-pasted="$work/pasted.png"
-for _ in $(seq 100); do
-    if xclip -selection clipboard -t image/png -o >"$pasted" 2>/dev/null && [ -s "$pasted" ]; then
-        break
-    fi
-    sleep 0.1
-done
-[ -s "$pasted" ] || { echo "no PNG on the clipboard"; exit 1; }
-"$reference" compute "$pasted"
+paste_picture "$work/pasted.png"
+"$reference" compute "$work/pasted.png"
 
 # By the time the paste came back the compute's repaint has long been on the screen.
 xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng >"$screenshot"

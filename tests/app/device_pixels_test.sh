@@ -13,6 +13,8 @@ player=$3
 factor=$4
 # shellcheck source=own_x_server.sh
 source "$(dirname "$0")/own_x_server.sh"
+# shellcheck source=window_on_screen.sh
+source "$(dirname "$0")/window_on_screen.sh"
 
 work=$(mktemp -d)
 app_pid=
@@ -35,31 +37,6 @@ app_pid=$!
 windows=$(timeout 30 xdotool search --sync --onlyvisible --name '^Lumidip$') || { echo "no window named Lumidip"; exit 1; }
 window=${windows%%$'\n'*}
 
-# A control's box in the window in device pixels, "left top width height": its place in
-# its panel plus the panel's in the window, times the factor.
-device_box() {
-    python3 - "$work/layout.json" "$1" "$factor" <<'PY'
-import json
-import sys
-
-controls = {control["name"]: control for control in json.load(open(sys.argv[1]))["controls"]}
-factor = float(sys.argv[3])
-control = controls[sys.argv[2]]
-width, height = control["rect"]["width"], control["rect"]["height"]
-x = y = 0
-while control["kind"] != "Form":
-    x, y = x + control["rect"]["left"], y + control["rect"]["top"]
-    control = controls[control["parent"]]
-print(round(x * factor), round(y * factor), round(width * factor), round(height * factor))
-PY
-}
-
-click() {
-    local left top width height
-    read -r left top width height <<<"$(device_box "$1")"
-    xdotool mousemove --window "$window" $((left + width / 2)) $((top + height / 2)) click 1
-}
-
 type_into() {
     click "$1"
     xdotool key --window "$window" ctrl+a
@@ -69,7 +46,7 @@ type_into() {
 # Waits until the screen's plot is the core's drawing of the case, as a repaint may lag.
 expect_plot() {
     local box
-    box=$(device_box Image1)
+    box=$(control_box Image1)
     for _ in $(seq 50); do
         xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng >"$work/shown.png"
         # shellcheck disable=SC2086 # four numbers
@@ -87,15 +64,8 @@ click Button1
 expect_plot compute
 
 click Button6
-pasted="$work/pasted.png"
-for _ in $(seq 100); do
-    if xclip -selection clipboard -t image/png -o >"$pasted" 2>/dev/null && [ -s "$pasted" ]; then
-        break
-    fi
-    sleep 0.1
-done
-[ -s "$pasted" ] || { echo "no PNG on the clipboard"; exit 1; }
-"$reference" compute "$pasted"
+paste_picture "$work/pasted.png"
+"$reference" compute "$work/pasted.png"
 
 type_into Edit3 3
 type_into Edit4 0

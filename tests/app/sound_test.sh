@@ -16,6 +16,8 @@ here=$(dirname "$0")
 source "$here/own_x_server.sh"
 # shellcheck source=own_sound_server.sh
 source "$here/own_sound_server.sh"
+# shellcheck source=window_on_screen.sh
+source "$here/window_on_screen.sh"
 
 work=$(mktemp -d)
 app_pid=
@@ -46,26 +48,6 @@ app_pid=$!
 windows=$(timeout 30 xdotool search --sync --onlyvisible --name '^Lumidip$') || { echo "no window named Lumidip"; exit 1; }
 window=${windows%%$'\n'*}
 
-# Clicks the middle of a control of the layout table, as clipboard_test.sh does.
-click() {
-    local centre
-    echo "clicks $1, \"$("$player" caption "$1")\""
-    centre=$(python3 - "$work/layout.json" "$1" <<'PY'
-import json
-import sys
-
-controls = {control["name"]: control for control in json.load(open(sys.argv[1]))["controls"]}
-control = controls[sys.argv[2]]
-x, y = control["rect"]["width"] // 2, control["rect"]["height"] // 2
-while control["kind"] != "Form":
-    x, y = x + control["rect"]["left"], y + control["rect"]["top"]
-    control = controls[control["parent"]]
-print(x, y)
-PY
-    )
-    # shellcheck disable=SC2086 # two words, x and y
-    xdotool mousemove --window "$window" $centre click 1
-}
 sound_button=$(python3 -c 'import json,sys; print(next(c["name"] for c in json.load(open(sys.argv[1]))["controls"] if c["role"] == "sound"))' "$work/layout.json")
 # The key table's key for an action on a button, as xdotool names it.
 key_for() {

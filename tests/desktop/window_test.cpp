@@ -321,7 +321,8 @@ private:
         return top != nullptr && (top == &Get(panel) || Get(panel).isAncestorOf(top));
     }
 
-    QPoint CentreOf(QScrollBar& bar, QStyle::SubControl part)
+    // Where the bar's style puts a part of it, for the bar as it stands.
+    QRect PartOf(QScrollBar& bar, QStyle::SubControl part)
     {
         QStyleOptionSlider option;
         option.initFrom(&bar);
@@ -333,8 +334,10 @@ private:
         option.singleStep = bar.singleStep();
         option.pageStep = bar.pageStep();
         option.upsideDown = bar.invertedAppearance();
-        return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar).center();
+        return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
     }
+
+    QPoint CentreOf(QScrollBar& bar, QStyle::SubControl part) { return PartOf(bar, part).center(); }
 
 
     // A step of the scenario set, worked through the widgets as a user works them.
@@ -784,17 +787,7 @@ private slots:
     {
         const lumidip::layout::BarParts parts = lumidip::layout::ZoomBarParts;
         QScrollBar& bar = Get<QScrollBar>("ScrollBar2");
-        const auto width = [&bar](QStyle::SubControl part) {
-            QStyleOptionSlider option;
-            option.initFrom(&bar);
-            option.orientation = bar.orientation();
-            option.minimum = bar.minimum();
-            option.maximum = bar.maximum();
-            option.sliderPosition = bar.sliderPosition();
-            option.sliderValue = bar.value();
-            option.pageStep = bar.pageStep();
-            return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar).width();
-        };
+        const auto width = [this, &bar](QStyle::SubControl part) { return PartOf(bar, part).width(); };
         for (const int pageStep : {bar.pageStep(), bar.maximum() - bar.minimum()}) {
             bar.setPageStep(pageStep);
             QCOMPARE(width(QStyle::SC_ScrollBarSubLine), parts.ArrowWidth);

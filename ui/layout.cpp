@@ -144,10 +144,11 @@ constexpr std::array Table{
     Growing(Growth::Leftward, Label("Label13", "Panel7", {160, 168, 119, 13}, texts::CreditLine, Credit)),
 
     Panel("Panel8", {8, 8, 985, 693}, 6, texts::IntroPageName, {}, Purpose::IntroPage),
+    // Before the words in reading order, which then start where the focus opens the page.
+    Button("Button7", "Panel8", {784, 296, 153, 41}, texts::ToSimulationCaption, 0),
     // Its name and description are the intro picture's own title and words.
     Control{.Name = "Image2", .Kind = ControlKind::Image, .Role = Purpose::IntroPicture, .Parent = "Panel8",
             .Bounds = {10, 10, 735, 671}, .Font = Bold, .TextColour = Black, .Background = White},
-    Button("Button7", "Panel8", {784, 296, 153, 41}, texts::ToSimulationCaption, 0),
     Label("Label14", "Panel8", {856, 664, 119, 13}, texts::CreditLine, Credit),
 };
 

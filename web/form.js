@@ -123,6 +123,7 @@
         }
         // An element's children are inert and hidden with it, so the window's own
         // children carry what can be used and what is hidden.
+        const introOpens = introPage.hidden && !shown.hidden[introPage.id];
         for (const panel of Form1.children) {
             if (panel.id in shown.usable) {
                 Inert.set(panel, !shown.usable[panel.id]);
@@ -132,9 +133,13 @@
             }
         }
         repaintPlot(shown.description);
+        // The intro page opens at the start of its words, wherever it was left; its
+        // button comes before them.
+        if (introOpens) {
+            introPage.scrollTo(0, 0);
+        }
         if (shown.focus !== '') {
-            // The intro page's button comes after its words: the page opens at their start.
-            byId(shown.focus).focus({ preventScroll: !introPage.hidden });
+            byId(shown.focus).focus();
         }
         // The one way the sound stops here, whatever stopped it in the core: the sound
         // button, Escape, a new picture or an error box.

@@ -67,6 +67,7 @@ private:
     void StopFollowing();
     void WatchArea(QScreen& screen);
     void ApplyArrangement(const layout::Arrangement& arrangement);
+    void PlaceIntroPage(bool table);
     void HoldPanelsIn(QWidget* holder);
     void FitPage(const layout::Arrangement& arrangement);
     void ScrollTo(QWidget* focused);

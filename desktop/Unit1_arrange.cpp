@@ -104,6 +104,9 @@ void TForm1::ApplyArrangement(const layout::Arrangement& arrangement)
             box.setSize(box.size().expandedTo({inTable.Width, inTable.Height}));
         }
         Widget<QWidget>(placed.Name).setGeometry(box);
+        if (placed.Name == layout::ControlFor(layout::Purpose::IntroPage).Name) {
+            PlaceIntroPage(table);
+        }
         for (const layout::PanelFlow& flow : layout::PanelFlows()) {
             if (flow.Panel != placed.Name) {
                 continue;
@@ -122,6 +125,31 @@ void TForm1::ApplyArrangement(const layout::Arrangement& arrangement)
     const double scale = arrangement.PlotScale;
     plot_->setGeometry(Pixels(layout::Box{image.Left * scale, image.Top * scale, image.Width * scale, image.Height * scale}));
     FitPage(arrangement);
+}
+
+// Where the intro page is larger than the screen, its button stands first, at the
+// picture's corner, and the picture with everything else a margin under it: the page
+// opens at its top-left with the button and the picture's title in view. In the table's
+// window each keeps its place there.
+void TForm1::PlaceIntroPage(bool table)
+{
+    const layout::Control& page = layout::ControlFor(layout::Purpose::IntroPage);
+    const layout::Rect picture = layout::ControlFor(layout::Purpose::IntroPicture).Bounds;
+    int below = 0;
+    for (const layout::Control& control : layout::Controls()) {
+        if (control.Parent == page.Name && control.Kind == layout::ControlKind::Button) {
+            below = table ? 0 : control.Bounds.Height + layout::Margin;
+            QRect box = Pixels(control.Bounds);
+            Widget<QWidget>(control.Name).setGeometry(table ? box : box.translated(picture.Left - box.left(), picture.Top - box.top()));
+        }
+    }
+    for (const layout::Control& control : layout::Controls()) {
+        if (control.Parent == page.Name && control.Kind != layout::ControlKind::Button) {
+            Widget<QWidget>(control.Name).setGeometry(Pixels(control.Bounds).translated(0, below));
+        }
+    }
+    QWidget& intro = Widget<QWidget>(page.Name);
+    intro.resize(intro.width(), std::max(intro.height(), page.Bounds.Height + below));
 }
 
 // The whole control, where QScrollArea::ensureWidgetVisible would show a field's caret

@@ -135,6 +135,36 @@ private slots:
         QCOMPARE(walked, expected);
     }
 
+    // On opening and after "Info", wherever the page was scrolled, the intro page shows from
+    // its top-left corner: the picture's left edge and its title's line, with the focused
+    // button, inside what the scroll area shows.
+    void theIntroOpensAtItsTopLeft()
+    {
+        auto* scroller = form->findChild<QScrollArea*>();
+        const QWidget& picture = Get(lumidip::layout::ControlFor(lumidip::layout::Purpose::IntroPicture).Name);
+        const QWidget& page = Get(lumidip::layout::ControlFor(lumidip::layout::Purpose::IntroPage).Name);
+        const auto opensAtItsStart = [&](const char* when) {
+            QCoreApplication::processEvents();
+            const QRect view(scroller->viewport()->mapToGlobal(QPoint(0, 0)), scroller->viewport()->size());
+            // The title's line, as high as the picture's heading is drawn: its first 60 px.
+            const QRect start(OnScreen(picture).topLeft(), QSize(view.width() / 2, 60));
+            QVERIFY2(page.isVisible(), when);
+            QCOMPARE(scroller->horizontalScrollBar()->value(), 0);
+            QVERIFY2(view.contains(start), when);
+            QVERIFY2(view.contains(OnScreen(*QApplication::focusWidget())), when);
+        };
+        opensAtItsStart("on opening");
+        ScreenShot("intro-start");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
+        scroller->horizontalScrollBar()->setValue(scroller->horizontalScrollBar()->maximum());
+        QWidget& info = Get("Button5");
+        info.setFocus();
+        QTest::keyClick(&info, Qt::Key_Space);
+        opensAtItsStart("after Info");
+        ScreenShot("intro-after-info");
+    }
+
     // The compute button by its key, then the page scrolled to the plot as
     // the user's wheel or bar would: where it shows, the screen holds the core's drawing
     // at the plot's size in device pixels.

@@ -13,6 +13,7 @@ import { readFileSync } from 'node:fs';
 import { appFolder, engine, framedPage, launch, openPage } from './support/browser.mjs';
 import { startFolderServer } from './support/folder_server.mjs';
 import { layoutTable } from './support/scenario_player.mjs';
+import { screens } from './support/screens.mjs';
 import { ready } from './support/window.mjs';
 
 const introSvg = new URL('../../assets/intro.svg', import.meta.url);
@@ -184,4 +185,57 @@ test('in the table the whole picture shows as drawn, and its words are there for
     } finally {
         await page.close();
     }
+});
+
+// Runs in the page: whether the intro page's heading (the picture's title where the
+// picture shows as drawn) and its button are in view, whole and on top, and how far the
+// intro page is scrolled. scrollToEnd scrolls it to its end first.
+function introStart(scrollToEnd) {
+    const introPage = document.querySelector('[data-role="introPage"]');
+    if (scrollToEnd) {
+        introPage.scrollTop = introPage.scrollHeight;
+    }
+    const heading = document.querySelector('.intro-words h2');
+    const title = heading.getBoundingClientRect().width > 1 ? heading : document.querySelector('.picture > svg text');
+    const button = introPage.querySelector('button');
+    const inView = (element) => {
+        const { left, top, right, bottom } = element.getBoundingClientRect();
+        const page = introPage.getBoundingClientRect();
+        const hit = document.elementFromPoint((left + right) / 2, (top + bottom) / 2);
+        return left >= Math.max(0, page.left) - 0.5 && top >= Math.max(0, page.top) - 0.5
+            && right <= Math.min(innerWidth, page.right) + 0.5 && bottom <= Math.min(innerHeight, page.bottom) + 0.5
+            && hit !== null && (element.contains(hit) || hit.contains(element));
+    };
+    return { heading: inView(title), button: inView(button), focus: document.activeElement === button,
+        scrolled: introPage.scrollTop, end: introPage.scrollHeight - introPage.clientHeight };
+}
+
+test('on opening and after "Info" the intro page shows its heading, and its button is in view at every scroll', async () => {
+    const faults = [];
+    for (const { name, width, height, zoom } of screens) {
+        const { page, close } = await openAt({ width: Math.floor(width / zoom), height: Math.floor(height / zoom),
+            zoom: inFrame ? 1 : zoom });
+        try {
+            await ready(page);
+            const check = async (when, scrollToEnd) => {
+                const shown = await page.evaluate(introStart, scrollToEnd);
+                if (!scrollToEnd && (!shown.heading || shown.scrolled > 0)) {
+                    faults.push(`${name} ${when}: the heading is out of view, scrolled ${shown.scrolled} of ${shown.end}`);
+                }
+                if (!shown.button || !shown.focus) {
+                    faults.push(`${name} ${when}: the button is ${shown.button ? '' : 'out of view, '}` +
+                        `${shown.focus ? 'focused' : 'not focused'}${scrollToEnd ? ' at the intro\'s end' : ''}`);
+                }
+            };
+            await check('on opening', false);
+            await check('on opening', true);
+            await page.click('#Button7');
+            await page.click('#Button5');
+            await check('after "Info"', false);
+            await check('after "Info"', true);
+        } finally {
+            await close();
+        }
+    }
+    assert.deepEqual(faults, []);
 });

@@ -149,7 +149,7 @@ constexpr std::array Table{
     // Its name and description are the intro picture's own title and words.
     Control{.Name = "Image2", .Kind = ControlKind::Image, .Role = Purpose::IntroPicture, .Parent = "Panel8",
             .Bounds = {10, 10, 735, 671}, .Font = Bold, .TextColour = Black, .Background = White},
-    Label("Label14", "Panel8", {856, 664, 119, 13}, texts::CreditLine, Credit),
+    Growing(Growth::Leftward, Label("Label14", "Panel8", {856, 664, 119, 13}, texts::CreditLine, Credit)),
 };
 
 }  // namespace

@@ -57,9 +57,9 @@ function fail(message) {
 const read = (path) => readFileSync(path, 'utf8');
 const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 
-// The picture goes into the page as markup, so it must hold nothing that the policy
-// would block or that would reach outside the file.
-function introMarkup(path) {
+// The picture's diagrams go into the page as markup, so it must hold nothing that the
+// policy would block or that would reach outside the file.
+function checkedPicture(path) {
     const svg = read(path)
         .replace(/^\uFEFF/, '')
         .replace(/<\?xml[^>]*\?>/g, '')
@@ -82,15 +82,12 @@ function introMarkup(path) {
     if (!svg.startsWith('<svg')) {
         fail(`${path} does not start with <svg`);
     }
-    return svg;
 }
 
-// The whole picture, which the table's arrangement shows, and its words, which a screen
-// reader reads as paragraphs in every arrangement and the others show (intro.css).
+// The picture's words and diagrams, which every arrangement shows (intro.css).
 function introPicture(path, wordsPath) {
-    const svg = introMarkup(path);
-    const { markup, style } = introWords(JSON.parse(read(wordsPath)));
-    return { markup: `${svg.replace(/^<svg/, '<svg aria-hidden="true"')}\n${markup}`, style };
+    checkedPicture(path);
+    return introWords(JSON.parse(read(wordsPath)));
 }
 
 // A media query for the viewports outside the table's arrangement, from the core's

@@ -199,16 +199,17 @@ TEST(Layout, ScreenReaderNames)
 }
 
 // Under a reader's wider text spacing, the heading over the readouts keeps its centre
-// over them, the credit line its right edge, so both stay inside their panels; the
+// over them, each credit line its right edge, so all stay inside their panels; the
 // labels of the parameter fields wrap, as their fields stand close beside them; every
 // other caption grows to its right.
 TEST(Layout, CaptionsGrowWhereTheyHaveRoom)
 {
     for (const Control& control : Controls()) {
-        const Growth expected = control.Name == "Label5"                               ? Growth::BothWays
-                                : control.Name == "Label13"                            ? Growth::Leftward
+        const bool creditLine = control.Name == "Label13" || control.Name == "Label14";
+        const Growth expected = control.Name == "Label5"                                  ? Growth::BothWays
+                                : creditLine                                              ? Growth::Leftward
                                 : control.Parent == "Panel4" && !control.LabelFor.empty() ? Growth::Downward
-                                                                                       : Growth::Rightward;
+                                                                                          : Growth::Rightward;
         EXPECT_EQ(control.Grows, expected) << control.Name;
     }
     const Rect heading = ControlNamed("Label5").Bounds;

@@ -3,7 +3,7 @@
 
 // The intro page at every width. Where the window does not fit, its words show as text
 // that reflows at the picture's sizes, nothing of it lies beyond the viewport's width,
-// and its diagrams keep their size; where it fits, the whole picture shows as drawn.
+// and its diagrams keep their size; where it fits, the words stand in the picture's box.
 // In both, the words are the picture's own pieces of text, in its order and nothing
 // else. Zoom is emulated with the device pixel ratio where the driver can, and otherwise
 // with the window's size (an engine shows zoom Z on W × H as W/Z × H/Z CSS px).
@@ -103,10 +103,9 @@ function introAsShown(expected) {
         rest: text.slice(at),
         boxes,
         introScrollsSideways: introPage.scrollWidth > introPage.clientWidth,
+        pictureScrollsSideways: words.parentElement.scrollWidth > words.parentElement.clientWidth,
         documentScrollsSideways: scrolling.scrollWidth > innerWidth
             && getComputedStyle(document.documentElement).overflowX !== 'hidden',
-        drawing: document.querySelector('.picture > svg').getBoundingClientRect().width,
-        wordsWidth: words.getBoundingClientRect().width,
         diagrams: [...words.querySelectorAll('.intro-diagram > svg')].map((svg) => ({
             drawn: svg.getBoundingClientRect().width, own: Number(svg.getAttribute('width')),
             scrolls: svg.parentElement.scrollWidth > svg.parentElement.clientWidth, stop: svg.parentElement.tabIndex === 0 })),
@@ -149,9 +148,6 @@ test('outside the table the words reflow at their size in the viewport\'s width,
                     faults.push(`${at}: sideways ${JSON.stringify({ beyond, intro: shown.introScrollsSideways,
                         document: shown.documentScrollsSideways })}`);
                 }
-                if (shown.drawing !== 0) {
-                    faults.push(`${at}: the whole picture shows too, ${shown.drawing} px wide`);
-                }
                 // A diagram at its size; one wider than the column scrolls in its own box,
                 // which the keys then reach.
                 for (const { drawn, own, scrolls, stop } of shown.diagrams) {
@@ -173,15 +169,24 @@ test('outside the table the words reflow at their size in the viewport\'s width,
         assert.deepEqual(faults, []);
     });
 
-test('in the table the whole picture shows as drawn, and its words are there for a screen reader only', async () => {
+// In the table's arrangement the words stand in the picture's box, which scrolls them
+// downwards where they need more room than it has, never sideways.
+test('in the table the words show at their size in the picture\'s box, with the diagrams at theirs', async () => {
     const page = await openPage(browser, { viewport: { width: 1280, height: 1024 } });
     try {
         await ready(page);
-        const shown = await page.evaluate(introAsShown, pieces());
-        assert.deepEqual(shown.found.filter(({ height }) => height === null), [], 'pieces missing or out of order');
+        const expected = pieces();
+        const shown = await page.evaluate(introAsShown, expected);
+        assert.deepEqual(shown.found.filter(({ height }, i) => height === null || height < expected[i].size), [],
+            'pieces missing, out of order or drawn smaller than their size');
         assert.equal(shown.rest, '');
-        assert.equal(shown.drawing, picture.rect.width);
-        assert.ok(shown.wordsWidth <= 1, `the words take ${shown.wordsWidth} px`);
+        assert.equal(shown.pictureScrollsSideways, false);
+        assert.deepEqual(shown.diagrams.filter(({ drawn, own, scrolls }) => Math.abs(drawn - own) > 0.5 || scrolls), []);
+        const box = await page.evaluate(() => {
+            const { width, height } = document.querySelector('.intro-words').parentElement.getBoundingClientRect();
+            return { width, height };
+        });
+        assert.deepEqual(box, { width: picture.rect.width, height: picture.rect.height });
     } finally {
         await page.close();
     }

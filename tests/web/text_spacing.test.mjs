@@ -4,7 +4,8 @@
 // The window under a reader's own text spacing (WCAG 1.4.12: line height 1.5, letters
 // 0.12 em, words 0.16 em, paragraphs 2 em apart), at the smallest viewport of each of the
 // core's ranges, so in every arrangement and every way a panel flows: no caption is cut,
-// none runs out of its panel, and none covers another control.
+// none runs out of its panel, and none covers another control; the intro's words lie
+// beside its diagrams, never over them, and none is cut.
 import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, openPage } from './support/browser.mjs';
@@ -22,9 +23,9 @@ function addStyle(text) {
     document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];
 }
 
-// Runs in the page: what is wrong with each caption shown — its text beyond its own box
-// or its panel's, or over another control's box.
-function captionFaults() {
+// Runs in the page: what is wrong with each caption shown in the panels `panels` selects —
+// its text beyond its own box or its panel's, or over another control's box.
+function captionFaults(panels) {
     const box = (node) => {
         const { left, top, right, bottom } = node.getBoundingClientRect();
         return { left, top, right, bottom };
@@ -34,9 +35,9 @@ function captionFaults() {
     const overlap = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5
         && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
     const shown = (element) => element.checkVisibility() && element.getClientRects().length > 0;
-    const controls = [...document.querySelectorAll('#Form1 > .panel > *')].filter(shown);
+    const controls = [...document.querySelectorAll(`${panels} > *`)].filter(shown);
     const faults = [];
-    for (const element of document.querySelectorAll('#Form1 .label, #Form1 button, #Form1 .caption')) {
+    for (const element of document.querySelectorAll(`${panels} .label, ${panels} button, ${panels} .caption`)) {
         if (!shown(element)) {
             continue;
         }
@@ -61,6 +62,44 @@ function captionFaults() {
     return faults;
 }
 
+// Runs in the page: what is wrong with the intro page's words — a line of text over one
+// of its diagrams, or beyond the picture's box or the intro page's sides, which would cut
+// it off. The intro page is left scrolled to its end.
+function introFaults() {
+    const words = document.querySelector('.intro-words');
+    const picture = words.parentElement;
+    const introPage = picture.parentElement;
+    introPage.scrollTop = introPage.scrollHeight;
+    const diagrams = [...words.querySelectorAll('.intro-diagram')].map((box) => box.getBoundingClientRect());
+    const overlap = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5
+        && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
+    const sides = picture.getBoundingClientRect();
+    const faults = [];
+    const walker = document.createTreeWalker(words, NodeFilter.SHOW_TEXT,
+        { acceptNode: (node) => (node.parentElement.closest('svg') === null && node.data.trim() !== ''
+            ? NodeFilter.FILTER_ACCEPT : NodeFilter.FILTER_REJECT) });
+    for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
+        const range = document.createRange();
+        range.selectNodeContents(node);
+        for (const line of range.getClientRects()) {
+            const where = JSON.stringify(node.data.trim().slice(0, 30));
+            if (diagrams.some((diagram) => overlap(line, diagram))) {
+                faults.push(`the intro's ${where} lies over a diagram`);
+            }
+            if (line.left < sides.left - 0.5 || line.right > sides.right + 0.5) {
+                faults.push(`the intro's ${where} runs out of its picture`);
+            }
+        }
+    }
+    for (const [element, what] of [[picture, 'picture'], [introPage, 'page']]) {
+        if (element.scrollWidth > element.clientWidth) {
+            faults.push(`the intro's ${what} scrolls sideways`);
+        }
+    }
+    return faults;
+}
+
+const introPage = `#${layoutTable().controls.find((control) => control.role === 'introPage').name}`;
 const viewports = layoutTable().arrangements.list.map(({ smallest }) => [smallest.width, smallest.height]);
 
 // Every fault in every viewport, found with one browser.
@@ -72,9 +111,15 @@ before(async () => {
             const page = await openPage(browser, { viewport: { width, height } });
             try {
                 await ready(page);
-                await page.click('#Button7');
                 await page.evaluate(addStyle, spacing);
-                const found = await page.evaluate(captionFaults);
+                // The intro page's own button and credit line: whether one covers another
+                // control at the intro's start, where its bar stands over no words yet, and
+                // whether one is cut at its end, where both show.
+                const found = (await page.evaluate(captionFaults, introPage)).filter((fault) => fault.includes(' covers '));
+                found.push(...await page.evaluate(introFaults));
+                found.push(...(await page.evaluate(captionFaults, introPage)).filter((fault) => !fault.includes(' covers ')));
+                await page.click('#Button7');
+                found.push(...await page.evaluate(captionFaults, '#Form1 > .panel'));
                 faults.push(...found.map((fault) => `${width} × ${height} (${arrangementFor(width, height).kind}): ${fault}`));
             } finally {
                 await page.close();
@@ -86,7 +131,11 @@ before(async () => {
 });
 
 test('under a reader\'s text spacing no caption is cut or runs out of its panel', () => {
-    assert.deepEqual(faults.filter((fault) => !fault.includes(' covers ')), []);
+    assert.deepEqual(faults.filter((fault) => !fault.includes(' covers ') && !fault.includes('the intro\'s ')), []);
+});
+
+test('under a reader\'s text spacing the intro\'s words lie beside its diagrams, none cut', () => {
+    assert.deepEqual(faults.filter((fault) => fault.includes('the intro\'s ')), []);
 });
 
 test('under a reader\'s text spacing no caption covers another control', () => {

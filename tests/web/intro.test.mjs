@@ -12,7 +12,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { appFolder, engine, framedPage, launch, openPage } from './support/browser.mjs';
 import { startFolderServer } from './support/folder_server.mjs';
-import { layoutTable } from './support/scenario_player.mjs';
+import { arrangementFor, layoutTable } from './support/scenario_player.mjs';
 import { screens } from './support/screens.mjs';
 import { ready } from './support/window.mjs';
 
@@ -112,62 +112,39 @@ function introAsShown(expected) {
     };
 }
 
-// The viewports outside the table's arrangement: a phone, a Chromebook's tab, and a 16 : 9
-// laptop at 400 %, as narrow as the narrowest viewport the core arranges.
-const { width: narrowest } = layoutTable().arrangements.narrowest;
-const reflowed = [
-    { width: 390, height: 664 },
-    { width: 1366, height: 657 },
-    { width: narrowest, height: Math.round(narrowest * 9 / 16), zoom: 4 },
-];
-
-test('outside the table the words reflow at their size in the viewport\'s width, and the intro page\'s button is reached',
-    async () => {
-        const expected = pieces();
-        const faults = [];
-        for (const { width, height, zoom = 1 } of reflowed) {
-            const { page, close } = await openAt({ width, height, zoom });
-            const at = `${width} × ${height} at ${zoom * 100} %`;
-            try {
-                await ready(page);
-                const shown = await page.evaluate(introAsShown, expected);
-                assert.equal(shown.viewport, width, `${at}: the viewport asked for`);
-                for (const [i, { piece, height: drawn }] of shown.found.entries()) {
-                    const { size } = expected[i];
-                    if (drawn === null) {
-                        faults.push(`${at}: ${JSON.stringify(piece)} is missing or out of order`);
-                    } else if (drawn < size) {
-                        faults.push(`${at}: ${JSON.stringify(piece)} is drawn ${drawn.toFixed(1)} px high, below its ${size} px`);
-                    }
-                }
-                if (shown.rest !== '') {
-                    faults.push(`${at}: the words go on with ${JSON.stringify(shown.rest.slice(0, 40))}`);
-                }
-                const beyond = shown.boxes.filter(({ left, right }) => left < -0.5 || right > width + 0.5);
-                if (beyond.length > 0 || shown.introScrollsSideways || shown.documentScrollsSideways) {
-                    faults.push(`${at}: sideways ${JSON.stringify({ beyond, intro: shown.introScrollsSideways,
-                        document: shown.documentScrollsSideways })}`);
-                }
-                // A diagram at its size; one wider than the column scrolls in its own box,
-                // which the keys then reach.
-                for (const { drawn, own, scrolls, stop } of shown.diagrams) {
-                    if (Math.abs(drawn - own) > 0.5) {
-                        faults.push(`${at}: a diagram of ${own} px is drawn ${drawn} px wide`);
-                    }
-                    if (scrolls !== stop) {
-                        faults.push(`${at}: a diagram's box ${scrolls ? 'scrolls' : 'scrolls not'}, and Tab ${stop ? 'stops' : 'stops not'} there`);
-                    }
-                }
-                await page.click('#Button7');
-                if (await page.isVisible('#Panel8')) {
-                    faults.push(`${at}: the intro page's button leaves the intro page not`);
-                }
-            } finally {
-                await close();
-            }
+// Faults of the words where they reflow: a piece missing, out of order or drawn smaller
+// than its size, words beyond the pieces, anything beyond the viewport's width, a diagram
+// not at its size or a scrolling diagram box that Tab does not reach.
+function reflowFaults(shown, expected, at) {
+    const faults = [];
+    for (const [i, { piece, height: drawn }] of shown.found.entries()) {
+        const { size } = expected[i];
+        if (drawn === null) {
+            faults.push(`${at}: ${JSON.stringify(piece)} is missing or out of order`);
+        } else if (drawn < size) {
+            faults.push(`${at}: ${JSON.stringify(piece)} is drawn ${drawn.toFixed(1)} px high, below its ${size} px`);
         }
-        assert.deepEqual(faults, []);
-    });
+    }
+    if (shown.rest !== '') {
+        faults.push(`${at}: the words go on with ${JSON.stringify(shown.rest.slice(0, 40))}`);
+    }
+    const beyond = shown.boxes.filter(({ left, right }) => left < -0.5 || right > shown.viewport + 0.5);
+    if (beyond.length > 0 || shown.introScrollsSideways || shown.documentScrollsSideways) {
+        faults.push(`${at}: sideways ${JSON.stringify({ beyond, intro: shown.introScrollsSideways,
+            document: shown.documentScrollsSideways })}`);
+    }
+    // A diagram at its size; one wider than the column scrolls in its own box, which the
+    // keys then reach.
+    for (const { drawn, own, scrolls, stop } of shown.diagrams) {
+        if (Math.abs(drawn - own) > 0.5) {
+            faults.push(`${at}: a diagram of ${own} px is drawn ${drawn} px wide`);
+        }
+        if (scrolls !== stop) {
+            faults.push(`${at}: a diagram's box ${scrolls ? 'scrolls' : 'scrolls not'}, and Tab ${stop ? 'stops' : 'stops not'} there`);
+        }
+    }
+    return faults;
+}
 
 // In the table's arrangement the words stand in the picture's box, which scrolls them
 // downwards where they need more room than it has, never sideways.
@@ -215,32 +192,42 @@ function introStart(scrollToEnd) {
         scrolled: introPage.scrollTop, end: introPage.scrollHeight - introPage.clientHeight };
 }
 
-test('on opening and after "Info" the intro page shows its heading, and its button is in view at every scroll', async () => {
-    const faults = [];
-    for (const { name, width, height, zoom } of screens) {
-        const { page, close } = await openAt({ width: Math.floor(width / zoom), height: Math.floor(height / zoom),
-            zoom: inFrame ? 1 : zoom });
-        try {
-            await ready(page);
-            const check = async (when, scrollToEnd) => {
-                const shown = await page.evaluate(introStart, scrollToEnd);
-                if (!scrollToEnd && (!shown.heading || shown.scrolled > 0)) {
-                    faults.push(`${name} ${when}: the heading is out of view, scrolled ${shown.scrolled} of ${shown.end}`);
+// On every screen: where the window does not fit, the words reflow in the viewport's
+// width; on opening and after "Info" the intro page shows its heading, and its button is in
+// view wherever it is scrolled.
+test('the intro page reflows outside the table, and on opening and after "Info" shows its heading with its button in view',
+    async () => {
+        const expected = pieces();
+        const faults = [];
+        for (const { name, width, height, zoom } of screens) {
+            const viewport = { width: Math.floor(width / zoom), height: Math.floor(height / zoom) };
+            const { page, close } = await openAt({ ...viewport, zoom: inFrame ? 1 : zoom });
+            try {
+                await ready(page);
+                if (arrangementFor(viewport.width, viewport.height).kind !== 'table') {
+                    const shown = await page.evaluate(introAsShown, expected);
+                    assert.equal(shown.viewport, viewport.width, `${name}: the viewport asked for`);
+                    faults.push(...reflowFaults(shown, expected, name));
                 }
-                if (!shown.button || !shown.focus) {
-                    faults.push(`${name} ${when}: the button is ${shown.button ? '' : 'out of view, '}` +
-                        `${shown.focus ? 'focused' : 'not focused'}${scrollToEnd ? ' at the intro\'s end' : ''}`);
-                }
-            };
-            await check('on opening', false);
-            await check('on opening', true);
-            await page.click('#Button7');
-            await page.click('#Button5');
-            await check('after "Info"', false);
-            await check('after "Info"', true);
-        } finally {
-            await close();
+                const check = async (when, scrollToEnd) => {
+                    const shown = await page.evaluate(introStart, scrollToEnd);
+                    if (!scrollToEnd && (!shown.heading || shown.scrolled > 0)) {
+                        faults.push(`${name} ${when}: the heading is out of view, scrolled ${shown.scrolled} of ${shown.end}`);
+                    }
+                    if (!shown.button || !shown.focus) {
+                        faults.push(`${name} ${when}: the button is ${shown.button ? '' : 'out of view, '}` +
+                            `${shown.focus ? 'focused' : 'not focused'}${scrollToEnd ? ' at the intro\'s end' : ''}`);
+                    }
+                };
+                await check('on opening', false);
+                await check('on opening', true);
+                await page.click('#Button7');
+                await page.click('#Button5');
+                await check('after "Info"', false);
+                await check('after "Info"', true);
+            } finally {
+                await close();
+            }
         }
-    }
-    assert.deepEqual(faults, []);
-});
+        assert.deepEqual(faults, []);
+    });

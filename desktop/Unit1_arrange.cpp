@@ -138,9 +138,12 @@ void TForm1::PlaceIntroPage(bool table)
     int below = 0;
     for (const layout::Control& control : layout::Controls()) {
         if (control.Parent == page.Name && control.Kind == layout::ControlKind::Button) {
-            below = table ? 0 : control.Bounds.Height + layout::Margin;
             QRect box = Pixels(control.Bounds);
-            Widget<QWidget>(control.Name).setGeometry(table ? box : box.translated(picture.Left - box.left(), picture.Top - box.top()));
+            if (!table) {
+                below = box.height() + layout::Margin;
+                box.moveTopLeft({picture.Left, picture.Top});
+            }
+            Widget<QWidget>(control.Name).setGeometry(box);
         }
     }
     for (const layout::Control& control : layout::Controls()) {

@@ -79,6 +79,15 @@ function introAsShown(expected) {
         });
     }
     const text = characters.map(({ character }) => character).join('');
+    const diagramBoxes = [...words.querySelectorAll('.intro-diagram')].map((box) => box.getBoundingClientRect());
+    const overDiagrams = characters.filter(({ node, offset }) => {
+        const range = document.createRange();
+        range.setStart(node, offset);
+        range.setEnd(node, offset + 1);
+        const a = range.getBoundingClientRect();
+        return diagramBoxes.some((b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5
+            && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5);
+    }).map(({ character }) => character).join('');
     let at = 0;
     const found = expected.map(({ text: piece }) => {
         const bare = piece.replace(/\s+/g, '');
@@ -101,6 +110,7 @@ function introAsShown(expected) {
         viewport: innerWidth,
         found,
         rest: text.slice(at),
+        overDiagrams,
         boxes,
         introScrollsSideways: introPage.scrollWidth > introPage.clientWidth,
         pictureScrollsSideways: words.parentElement.scrollWidth > words.parentElement.clientWidth,
@@ -127,6 +137,9 @@ function reflowFaults(shown, expected, at) {
     }
     if (shown.rest !== '') {
         faults.push(`${at}: the words go on with ${JSON.stringify(shown.rest.slice(0, 40))}`);
+    }
+    if (shown.overDiagrams !== '') {
+        faults.push(`${at}: ${JSON.stringify(shown.overDiagrams)} lies over a diagram`);
     }
     const beyond = shown.boxes.filter(({ left, right }) => left < -0.5 || right > shown.viewport + 0.5);
     if (beyond.length > 0 || shown.introScrollsSideways || shown.documentScrollsSideways) {
@@ -157,6 +170,7 @@ test('in the table the words show at their size in the picture\'s box, with the 
         assert.deepEqual(shown.found.filter(({ height }, i) => height === null || height < expected[i].size), [],
             'pieces missing, out of order or drawn smaller than their size');
         assert.equal(shown.rest, '');
+        assert.equal(shown.overDiagrams, '', 'characters over a diagram');
         assert.equal(shown.pictureScrollsSideways, false);
         assert.deepEqual(shown.diagrams.filter(({ drawn, own, scrolls }) => Math.abs(drawn - own) > 0.5 || scrolls), []);
         const box = await page.evaluate(() => {

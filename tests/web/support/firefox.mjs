@@ -112,7 +112,9 @@ export async function launch() {
                     await finger.end();
                 },
                 screenshot: () => page.screenshot(),
-                resize: (size) => page.setViewport({ ...size, deviceScaleFactor }),
+                resize: (size) => page.setViewport({ ...size, deviceScaleFactor: page.viewport().deviceScaleFactor }),
+                setDeviceScaleFactor: (ratio, viewport) => page.setViewport({ ...(viewport ?? page.viewport()),
+                    deviceScaleFactor: ratio }),
                 isClosed: async () => page.isClosed(),
                 close: () => (inRunningBrowser ? page.close() : context.close()),
             };

@@ -111,7 +111,9 @@ export function arrangementsStyle(layout) {
     // Two thirds of a whole number of device pixels lie on a whole one or a third off it: a
     // 64th of a device pixel more keeps an engine's rounding error from taking it a pixel lower.
     const snappedHeight = snapped(size, `calc(${plotWidth} * ${height} / ${width} + ${devicePixel} / 64)`);
-    const base = `#${plot.name} { width: ${plotWidth}; height: ${plotHeight}; }\n` +
+    // On whole device pixels the canvas is shown 1 : 1; where an engine still scales it by a
+    // hair (WebKitGTK at a width of half a CSS px), each pixel stays the core's.
+    const base = `#${plot.name} { width: ${plotWidth}; height: ${plotHeight}; image-rendering: pixelated; }\n` +
         `:root { --device-pixel: 1px; --plot-width: ${plotRoom}; ` +
         `--plot-height: calc(${plotWidth} * ${height} / ${width}); }\n` +
         withRound(`:root { --plot-width: ${snapped(size, plotRoom)}; --plot-height: ${snappedHeight}; }`);

@@ -8,15 +8,15 @@
 // curve that broke stays broken, and a field typed since changes nothing.
 import { after, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { engineName, lacks, launch, openPage } from './support/browser.mjs';
+import { engineName, lacks, launch, openPage, screenRatios } from './support/browser.mjs';
 import { comparePictures } from './support/pixels.mjs';
 import { corePicture } from './support/scenario_player.mjs';
 import { fields, installHelpers, nextFrame, playAsUser, ready } from './support/window.mjs';
 
-// A tall laptop screen, zoomed: the viewport is its size over the ratio. The plot then lies
-// within the viewport in every arrangement it reaches.
-const screen = { width: 1280, height: 1600 };
-const ratios = lacks.deviceScaleFactor ? [1] : [1, 1.1, 1.25, 1.5, 1.75, 2, 3];
+// A screen of 1280 × 1024, zoomed: the viewport is its size over the ratio. The plot then
+// lies within the viewport in every arrangement it reaches.
+const screen = { width: 1280, height: 1024 };
+const ratios = screenRatios ?? [1, 1.1, 1.25, 1.5, 1.75, 2, 3];
 // Ratios an emulation reaches on whole device pixels, where the engine lays out in 64ths of a CSS px.
 const emulated = [1, 2];
 const zoomedTo = (ratio) => ({ width: Math.floor(screen.width / ratio), height: Math.floor(screen.height / ratio) });
@@ -76,14 +76,27 @@ after(() => {
     }
 });
 
-for (const ratio of ratios) {
-    const next = ratio === emulated[1] ? emulated[0] : emulated[1];
-    test(`at ${ratio * 100} %: the plot on whole device pixels, the core's picture of its size; at ${next * 100} %, ` +
-        'the broken curve of the last command drawn anew', async () => {
-        const viewport = zoomedTo(ratio);
+// A page at the ratio: in a browser of its own started on such a screen where the engine's
+// emulation of a ratio misses the device pixels, else in the browser of every ratio.
+let shared;
+after(async () => { await shared?.close(); });
+async function openAt(ratio, viewport) {
+    if (lacks.exactRatioEmulation || lacks.deviceScaleFactor) {
         const browser = await launch({ screen: { viewport, deviceScaleFactor: ratio } });
+        return { page: await openPage(browser), close: () => browser.close() };
+    }
+    shared ??= await launch();
+    const page = await openPage(shared, { viewport, deviceScaleFactor: ratio });
+    return { page, close: () => page.close() };
+}
+
+for (const ratio of ratios) {
+    const next = lacks.deviceScaleFactor ? ratio : ratio === emulated[1] ? emulated[0] : emulated[1];
+    test(`at ${ratio * 100} %: the plot on whole device pixels, the core's picture of its size; narrower, and at ` +
+        `${next * 100} %, the broken curve of the last command drawn anew`, async () => {
+        const viewport = zoomedTo(ratio);
+        const { page, close } = await openAt(ratio, viewport);
         try {
-            const page = await openPage(browser);
             await ready(page);
             await page.click('#Button7');
             await playAsUser(page, drawn);
@@ -93,11 +106,19 @@ for (const ratio of ratios) {
             const [{ messages }] = await playAsUser(page, [...broken.slice(drawn.length), ['show', 'broken']]);
             assert.equal(messages.length, 1, 'the error box of the broken curve');
             await playAsUser(page, typedSince);
-            await page.setDeviceScaleFactor(next);
-            await assertShowsCoreAtSize(page, [...broken, ...typedSince], `${ratio * 100} % then ${next * 100} %`);
+            const since = [...broken, ...typedSince];
+            // A narrower window, and so another arrangement, on another screen where the
+            // engine can change the ratio.
+            const narrower = { width: Math.round(viewport.width * 0.8), height: viewport.height };
+            if (lacks.deviceScaleFactor) {
+                await page.resize(narrower);
+            } else {
+                await page.setDeviceScaleFactor(next, narrower);
+            }
+            await assertShowsCoreAtSize(page, since, `${ratio * 100} % then narrower at ${next * 100} %`);
             assert.deepEqual(await page.errors(), []);
         } finally {
-            await browser.close();
+            await close();
         }
     });
 }
@@ -105,9 +126,9 @@ for (const ratio of ratios) {
 // A zoom gives another viewport and another ratio at once.
 test(`a zoom from ${emulated[0] * 100} % to ${emulated[1] * 100} % and back draws the picture anew at each size`,
     { skip: lacks.deviceScaleFactor }, async () => {
-        const browser = await launch();
+        shared ??= await launch();
+        const page = await openPage(shared, { viewport: zoomedTo(emulated[0]), deviceScaleFactor: emulated[0] });
         try {
-            const page = await openPage(browser, { viewport: zoomedTo(emulated[0]), deviceScaleFactor: emulated[0] });
             await ready(page);
             await page.click('#Button7');
             await playAsUser(page, drawn);
@@ -117,6 +138,6 @@ test(`a zoom from ${emulated[0] * 100} % to ${emulated[1] * 100} % and back draw
             }
             assert.deepEqual(await page.errors(), []);
         } finally {
-            await browser.close();
+            await page.close();
         }
     });

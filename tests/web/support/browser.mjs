@@ -19,6 +19,8 @@ export const engineName = adapter.name;
 // What this engine cannot do for a test, each with the reason: a test that needs it is
 // skipped with that reason.
 export const lacks = adapter.lacks;
+// The device pixel ratios the engine's screens have, where it can give the page no other.
+export const screenRatios = adapter.screenRatios;
 
 export const pagePath = process.env.LUMIDIP_WEB_PAGE ?? new URL('../../../build/web/lumidip.html', import.meta.url).pathname;
 export const pageUrl = pathToFileURL(pagePath).href;

@@ -8,7 +8,10 @@ import { importInstalled } from './installed.mjs';
 const { chromium } = await importInstalled('playwright-core');
 
 export const name = 'Chromium';
-export const lacks = {};
+export const lacks = {
+    exactRatioEmulation: 'Chromium lays out at an emulated device pixel ratio in 64ths of a CSS px, which miss the device '
+        + 'pixels at most ratios: only a browser started at the ratio lays out on them',
+};
 
 // Chromium's own traffic (updates, sync, field trials) is switched off, so that any
 // request the tests see comes from the page. Playwright adds --no-sandbox itself.
@@ -129,6 +132,11 @@ export async function launch({ wholeBrowser, screen }) {
                 },
                 // The viewport's new size in CSS px, at the device pixel ratio it opened with.
                 resize: (size) => page.setViewportSize(size),
+                // The session stays attached: the throttle ends with it.
+                async throttleCpu(rate) {
+                    const session = await context.newCDPSession(page);
+                    await session.send('Emulation.setCPUThrottlingRate', { rate });
+                },
                 async setDeviceScaleFactor(deviceScaleFactor, viewport) {
                     const session = await context.newCDPSession(page);
                     try {

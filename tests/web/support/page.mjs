@@ -154,6 +154,11 @@ export class Page {
         return this.tab.setDeviceScaleFactor(ratio, viewport);
     }
 
+    // The processor slowed by the rate for this page (see lacks.cpuThrottling).
+    throttleCpu(rate) {
+        return this.tab.throttleCpu(rate);
+    }
+
     // The viewport as a PNG.
     screenshot() {
         return this.tab.screenshot();

@@ -30,9 +30,10 @@
 // - the plot at a screen's own pixels: the table's window at 100 % and 200 % (750 × 500 and
 //   1500 × 1000 device px, the largest plot a test screen reaches), both curves, a y-zoom
 //   change timed from the key to the task after the frame that painted it, in Chromium
-//   also with the processor throttled 4× (the other engines have no throttle); and the
-//   first draw at a new size on its own (the core's picture at that size handed to a
-//   canvas, as after a resize), with its cost per million pixels.
+//   also with the processor throttled 4× (the other engines have no throttle), beside the
+//   handler alone (key to canvas updated); and the first draw at a new size on its own
+//   (the core's picture at that size, and it put on a canvas, as after a resize), with
+//   its cost per million pixels.
 // The desktop's figures come from window_bench (WindowDrag, CoreDrag) and startup_bench
 // of a native build tree, when it is given. Each engine runs in a process of its own.
 //
@@ -127,34 +128,39 @@ async function zoomToPainted({ changes }) {
     const bar = document.getElementById('ScrollBar1');
     bar.focus();
     const times = [];
+    const handlers = [];
     for (let i = 0; i < changes; ++i) {
         const key = i % 2 === 0 ? 'ArrowRight' : 'ArrowLeft';
         const start = performance.now();
         bar.dispatchEvent(new KeyboardEvent('keydown', { key, code: key, bubbles: true, cancelable: true }));
+        handlers.push(performance.now() - start);
         bar.dispatchEvent(new KeyboardEvent('keyup', { key, code: key, bubbles: true, cancelable: true }));
         await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
         times.push(performance.now() - start);
     }
     const canvas = document.getElementById('Image1');
-    return { times, size: [canvas.width, canvas.height] };
+    return { times, handlers, size: [canvas.width, canvas.height] };
 }
 
 // Runs in the page: the core's picture at a new size each time, put on a canvas of that
-// size, as the first draw after a resize; the sizes alternate by a pixel.
+// size, as the first draw after a resize; the sizes alternate a pixel and two below the
+// plot's, so that each is drawn whole by the core.
 function firstDraws({ width, height, draws }) {
     const canvas = document.createElement('canvas');
     const context = canvas.getContext('2d', { alpha: false, willReadFrequently: true });
     const times = [];
+    const cores = [];
     for (let i = 0; i < draws; ++i) {
-        const [w, h] = i % 2 === 0 ? [width, height] : [width - 1, height - 1];
+        const [w, h] = i % 2 === 0 ? [width - 1, height - 1] : [width - 2, height - 2];
         canvas.width = w;
         canvas.height = h;
         const start = performance.now();
         const change = CoreBridge.plotChange(w, h);
+        cores.push(performance.now() - start);
         context.putImageData(change.picture, 0, 0);
         times.push(performance.now() - start);
     }
-    return times;
+    return { times, cores };
 }
 
 async function measurePlotPixels(engineLacks) {
@@ -174,12 +180,13 @@ async function measurePlotPixels(engineLacks) {
             if (throttle !== 1) {
                 await page.throttleCpu(throttle);
             }
-            const { times, size } = await page.evaluate(zoomToPainted, { changes: 20 * Number(options.runs) });
+            const { times, handlers, size } = await page.evaluate(zoomToPainted, { changes: 20 * Number(options.runs) });
             const draws = await page.evaluate(firstDraws, { width: size[0], height: size[1], draws: 2 * Number(options.runs) });
             await page.close();
             figures.push({ ratio, throttle, size, median: median(times), max: Math.max(...times),
-                over: times.filter((t) => t > frame).length, changes: times.length, firstDraw: median(draws),
-                perMegapixel: median(draws) / (size[0] * size[1] / 1e6) });
+                over: times.filter((t) => t > frame).length, changes: times.length, handler: median(handlers),
+                firstDraw: median(draws.times), core: median(draws.cores),
+                perMegapixel: median(draws.times) / (size[0] * size[1] / 1e6) });
         }
         await browser.close();
     }
@@ -377,13 +384,14 @@ const desktop = desktopFigures(options.desktop);
 console.log(`Web edition ${options.page}`);
 console.log('');
 console.log('the plot at the screen\'s pixels, the table\'s window, both curves, ms');
-console.log('engine                              ratio  CPU  plot pixels    zoom to painted: median  slowest  >16.7 ms' +
-    ' | first draw: median  per Mpx');
+console.log('engine                              ratio  CPU  plot pixels    zoom: handler  to painted  slowest  >16.7 ms' +
+    ' | first draw: median  core  per Mpx');
 for (const { engine, plotPixels } of results) {
-    for (const { ratio, throttle, size, median: m, max, over, changes, firstDraw, perMegapixel } of plotPixels) {
+    for (const { ratio, throttle, size, median: m, max, over, changes, handler, firstDraw, core, perMegapixel } of plotPixels) {
         console.log(`${engine.padEnd(36)}${String(ratio).padStart(5)} ${`${throttle}×`.padStart(4)} ` +
-            `${size.join(' × ').padStart(13)} ${fixed(m, 2).padStart(24)} ${fixed(max, 2).padStart(8)} ` +
-            `${`${over}/${changes}`.padStart(9)} | ${fixed(firstDraw, 2).padStart(18)} ${fixed(perMegapixel, 2).padStart(8)}`);
+            `${size.join(' × ').padStart(13)} ${fixed(handler, 2).padStart(14)} ${fixed(m, 2).padStart(11)} ` +
+            `${fixed(max, 2).padStart(8)} ${`${over}/${changes}`.padStart(9)} | ${fixed(firstDraw, 2).padStart(18)} ` +
+            `${fixed(core, 2).padStart(5)} ${fixed(perMegapixel, 2).padStart(8)}`);
     }
 }
 if (options['plot-only']) {

@@ -52,6 +52,16 @@ struct PlotRule {
     friend bool operator==(const PlotRule&, const PlotRule&) = default;
 };
 
+// On a screen of R device pixels a px, the plot's box stands on whole device pixels, so
+// that a face shows the core's picture of that many pixels (ScaledPlot) 1 : 1, neither
+// smoothed nor cut: its width is the plot's width rounded down to a whole number of
+// device pixels, its height two thirds of that, rounded down, and its panel's left and top
+// edges are each rounded to the nearest device pixel. At 110 % the table's plot is
+// 825 × 550 device pixels at (9, 9); at 125 % 937 × 624 at (10, 10), 749.6 × 499.2 px.
+enum class DeviceRounding { Down, Nearest };
+inline constexpr DeviceRounding PlotSizeRounding = DeviceRounding::Down;
+inline constexpr DeviceRounding PlotPlaceRounding = DeviceRounding::Nearest;
+
 // A panel's box as the plot's size moves it. A flowed panel's height is that of its
 // smallest boxes; its controls then stand where Flowed puts them. A panel over the
 // viewport (the intro page outside the table, whose words reflow) stands over what the

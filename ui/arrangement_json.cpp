@@ -27,6 +27,11 @@ constexpr auto ArrangementKindNames = std::to_array<EnumName<ArrangementKind>>({
     {ArrangementKind::OneColumn, "oneColumn"},
 });
 
+constexpr auto DeviceRoundingNames = std::to_array<EnumName<DeviceRounding>>({
+    {DeviceRounding::Down, "down"},
+    {DeviceRounding::Nearest, "nearest"},
+});
+
 std::string Number(std::optional<int> value)
 {
     return value ? std::to_string(*value) : "null";
@@ -161,7 +166,9 @@ std::string ArrangementsJson()
     std::string json = "{\"minimumPlotWidth\":" + std::to_string(MinimumPlotWidth) +
                        ",\"narrowest\":" + SizeJson(NarrowestScreen) +
                        ",\"plot\":{\"width\":" + std::to_string(PlotSurface::Width) +
-                       ",\"height\":" + std::to_string(PlotSurface::Height) + "},\"margin\":" + std::to_string(Margin) +
+                       ",\"height\":" + std::to_string(PlotSurface::Height) +
+                       ",\"size\":" + JsonQuoted(NameOf(DeviceRoundingNames, PlotSizeRounding)) +
+                       ",\"place\":" + JsonQuoted(NameOf(DeviceRoundingNames, PlotPlaceRounding)) + "},\"margin\":" + std::to_string(Margin) +
                        ",\"flowSpacing\":" + std::to_string(FlowSpacing) + ",\n\"flows\":[";
     const char* separator = "";
     for (const PanelFlow& flow : PanelFlows()) {

@@ -9,7 +9,8 @@ namespace lumidip::layout {
 
 // Arrangements() as JSON, for the page's style: one media query per range. Its keys:
 //   "minimumPlotWidth":304, "narrowest":{"width":320,"height":256} (NarrowestScreen),
-//   "plot":{"width":750,"height":500}, "margin":8,
+//   "plot":{"width":750,"height":500,"size":"down","place":"nearest"} (the rounding of
+//   the plot's box to device pixels: PlotSizeRounding, PlotPlaceRounding), "margin":8,
 //   "flowSpacing":8, "flows":[{"panel":"Panel3","lines":[[{"name":"Button2",
 //   "minWidth":105,"minHeight":25},…],…]},…] (PanelFlows(), each control with its
 //   smallest box), and "list":[…], one arrangement a line in Arrangements()' order, e.g.

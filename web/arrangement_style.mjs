@@ -10,6 +10,15 @@
 // The plot's size in CSS px, which every length of an arrangement may follow.
 const plotWidth = 'var(--plot-width)';
 const plotHeight = 'var(--plot-height)';
+// The room an arrangement leaves the plot, which the plot's width is rounded from.
+const plotRoom = 'var(--plot-room)';
+
+// The plot's box stands on whole device pixels as the core rounds it (ui/arrangement.h,
+// "plot"'s "size" and "place"): the page keeps the size of a device pixel in CSS px in
+// --device-pixel. An engine without round() shows the plot in the room's size, as before.
+const devicePixel = 'var(--device-pixel)';
+const snapped = (rounding, value) => `round(${rounding}, ${value}, ${devicePixel})`;
+const withRound = (rules) => `@supports (width: round(down, 1px, 1px)) {\n${rules}\n}`;
 
 function term([pixels, widths, heights]) {
     const parts = [
@@ -72,12 +81,16 @@ function overViewport({ name, left, top, width, height }) {
         `bottom: ${length(top)}; width: auto; height: auto; min-width: ${length(width)}; min-height: ${length(height)}; }`;
 }
 
-function panelRules(panel, kinds) {
+function panelRules(panel, kinds, { plotPanel, place }) {
     if (panel.overViewport) {
         return [overViewport(panel)];
     }
     const rules = [`#${panel.name} { ${box({ left: length(panel.left), top: length(panel.top),
         width: length(panel.width), height: length(panel.height) })} }`];
+    if (panel.name === plotPanel) {
+        rules.push(withRound(`#${panel.name} { left: ${snapped(place, length(panel.left))}; ` +
+            `top: ${snapped(place, length(panel.top))}; }`));
+    }
     for (const control of panel.controls ?? []) {
         // From its left, whichever edge the table's place keeps.
         const place = `left: ${control.left}px; top: ${control.top}px; right: auto; transform: none;`;
@@ -89,30 +102,25 @@ function panelRules(panel, kinds) {
     return rules;
 }
 
-// Where the plot keeps its 750 × 500 pixels at a whole device pixel ratio, each of its
-// pixels is a square of whole device pixels, drawn sharp; scaled otherwise, it is smoothed.
-function sharpPlot({ widthLeft, heightLeft }, { plot }, plotName) {
-    const atFullSize = [...(widthLeft !== null ? [`(min-width: ${widthLeft + plot.width}px)`] : []),
-        ...(heightLeft !== null ? [`(min-height: ${heightLeft + plot.height}px)`] : [])];
-    // The prefixed feature for the oldest WebKit, which lacks resolution.
-    const whole = [2, 3, 4].flatMap((ratio) => [`(resolution: ${ratio}dppx)`, `(-webkit-device-pixel-ratio: ${ratio})`])
-        .join(', ');
-    const rule = `@media ${whole} {\n#${plotName} { image-rendering: pixelated; }\n}`;
-    return atFullSize.length > 0 ? `@media ${atFullSize.join(' and ')} {\n${rule}\n}` : rule;
-}
-
 export function arrangementsStyle(layout) {
     const { arrangements } = layout;
     const plot = layout.controls.find((control) => control.role === 'plot');
     const kinds = Object.fromEntries(layout.controls.map((control) => [control.name, control.kind]));
     const form = layout.controls.find((control) => control.kind === 'Form').name;
-    const base = `#${plot.name} { width: ${plotWidth}; height: ${plotHeight}; }\n` +
-        `:root { --plot-height: calc(${plotWidth} * ${arrangements.plot.height} / ${arrangements.plot.width}); }`;
+    const { width, height, size, place } = arrangements.plot;
+    // Two thirds of a whole number of device pixels lie on a whole one or a third off it: a
+    // 64th of a device pixel more keeps an engine's rounding error from taking it a pixel lower.
+    const snappedHeight = snapped(size, `calc(${plotWidth} * ${height} / ${width} + ${devicePixel} / 64)`);
+    // On whole device pixels the canvas is shown 1 : 1; where an engine still scales it by a
+    // hair (WebKitGTK at a width of half a CSS px), each pixel stays the core's.
+    const base = `#${plot.name} { width: ${plotWidth}; height: ${plotHeight}; image-rendering: pixelated; }\n` +
+        `:root { --device-pixel: 1px; --plot-width: ${plotRoom}; ` +
+        `--plot-height: calc(${plotWidth} * ${height} / ${width}); }\n` +
+        withRound(`:root { --plot-width: ${snapped(size, plotRoom)}; --plot-height: ${snappedHeight}; }`);
     const ranges = arrangements.list.map((entry) => inRange(entry, [
-        `:root { --plot-width: ${plotWidthRule(entry.plot, arrangements)}; }`,
+        `:root { --plot-room: ${plotWidthRule(entry.plot, arrangements)}; }`,
         `#${form} { width: ${length(entry.width)}; height: ${length(entry.height)}; }`,
-        ...entry.panels.flatMap((panel) => panelRules(panel, kinds)),
-        sharpPlot(entry.plot, arrangements, plot.name),
+        ...entry.panels.flatMap((panel) => panelRules(panel, kinds, { plotPanel: plot.parent, place })),
     ].join('\n')));
     return [base, ...ranges].join('\n') + '\n';
 }

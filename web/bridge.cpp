@@ -21,6 +21,7 @@
 
 #include "render/curve_sound.h"
 #include "render/plot_surface.h"
+#include "render/scaled_plot.h"
 #include "ui/number_text.h"
 #include "ui/snapshot.h"
 #include "ui/window.h"
@@ -39,6 +40,11 @@ struct Bridge {
     std::string Record;
     LumidipText Out{};
     LumidipPlot Plot{};
+    // The picture at the size the page shows, where that is not the surface's, and the
+    // size lumidip_plot() was last asked for.
+    lumidip::ScaledPlot Scaled{lumidip::PixelOrder::Rgba8888};
+    std::int32_t PlotWidth = PlotSurface::Width;
+    std::int32_t PlotHeight = PlotSurface::Height;
     LumidipSound Sound{};
     std::vector<float> SoundFloats;
 };
@@ -231,19 +237,45 @@ EMSCRIPTEN_KEEPALIVE const LumidipText* lumidip_shown()
         static_cast<const LumidipText*>(nullptr));
 }
 
-EMSCRIPTEN_KEEPALIVE const LumidipPlot* lumidip_plot()
+EMSCRIPTEN_KEEPALIVE const LumidipPlot* lumidip_plot(std::int32_t width, std::int32_t height)
+{
+    return Guarded(
+        [=]() -> const LumidipPlot* {
+            Bridge& state = State();
+            PlotSurface& surface = Form().Surface();
+            const bool resized = width != state.PlotWidth || height != state.PlotHeight;
+            state.PlotWidth = width;
+            state.PlotHeight = height;
+            const lumidip::PixelRegion changed = surface.ChangedRegion();
+            surface.Shown();
+            if (width == PlotSurface::Width && height == PlotSurface::Height && !resized) {
+                if (changed.Empty()) {
+                    return nullptr;
+                }
+                state.Plot = LumidipPlot{surface.Bits(), changed.Left, changed.Top, changed.Right - changed.Left,
+                                         changed.Bottom - changed.Top};
+                return &state.Plot;
+            }
+            if (changed.Empty() && !resized) {
+                return nullptr;
+            }
+            const std::uint32_t* pixels = surface.Bits();
+            if (pixels != nullptr && (width != PlotSurface::Width || height != PlotSurface::Height)) {
+                state.Scaled.Draw(width, height, Form().Curves());
+                pixels = state.Scaled.Words();
+            }
+            state.Plot = LumidipPlot{pixels, 0, 0, std::max(width, 0), std::max(height, 0)};
+            return &state.Plot;
+        },
+        static_cast<const LumidipPlot*>(nullptr));
+}
+
+EMSCRIPTEN_KEEPALIVE const LumidipPlot* lumidip_clipboard_picture()
 {
     return Guarded(
         []() -> const LumidipPlot* {
-            PlotSurface& surface = Form().Surface();
-            const lumidip::PixelRegion changed = surface.ChangedRegion();
-            surface.Shown();
-            if (changed.Empty()) {
-                return nullptr;
-            }
             LumidipPlot& plot = State().Plot;
-            plot = LumidipPlot{surface.Bits(), changed.Left, changed.Top, changed.Right - changed.Left,
-                               changed.Bottom - changed.Top};
+            plot = LumidipPlot{Form().Surface().Bits(), 0, 0, PlotSurface::Width, PlotSurface::Height};
             return &plot;
         },
         static_cast<const LumidipPlot*>(nullptr));

@@ -53,9 +53,10 @@ int lumidip_sound_refused();
 
 // What the page shows after a handler: the window's snapshot as JSON (ui/snapshot.h).
 const LumidipText* lumidip_shown();
-// Read by JavaScript as five 32-bit words: the whole picture, row-major, bytes red, green,
-// blue, alpha (nullptr while the plot area is empty, which shows white), and the
-// rectangle of it that changed since the last lumidip_plot().
+// Read by JavaScript as five 32-bit words: the whole picture of width × height pixels as
+// lumidip_plot was asked for it, row-major, bytes red, green, blue, alpha (nullptr while
+// the plot area is empty, which shows white), and the rectangle of it that changed since
+// the last lumidip_plot().
 struct LumidipPlot {
     const std::uint32_t* Pixels;
     std::int32_t Left;
@@ -76,8 +77,18 @@ struct LumidipSound {
 };
 const LumidipSound* lumidip_sound();
 
-// What changed on the canvas, or nullptr when nothing did (or on a fault).
-const LumidipPlot* lumidip_plot();
+// The plot at width × height device pixels and what changed on the canvas, or nullptr when
+// nothing did (or on a fault). At 750 × 500 the picture is the window's PlotSurface, the
+// clipboard's, and the rectangle what its last commands drew over; at any other size it is
+// the last command's curves drawn again at that size (lumidip::ScaledPlot), and the
+// rectangle the whole picture, after a command drew and whenever the size differs from
+// the last call's. The pixels stay valid until the next call into the window; a call may
+// grow the memory, so the page takes its view of them after each.
+const LumidipPlot* lumidip_plot(std::int32_t width, std::int32_t height);
+
+// The clipboard's picture, whatever size the page shows: the window's PlotSurface whole,
+// 750 × 500 at (0, 0) (Pixels nullptr while the plot area is empty), or nullptr on a fault.
+const LumidipPlot* lumidip_clipboard_picture();
 
 // Why the last call failed, or empty.
 const LumidipText* lumidip_fault();

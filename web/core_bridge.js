@@ -159,7 +159,8 @@ const CoreBridge = (() => {
     let shownPicture = null;
     function picture(pixels, width, height) {
         const bytes = shownPicture?.data;
-        if (bytes?.buffer !== core.HEAPU8.buffer || bytes.byteOffset !== pixels) {
+        if (bytes?.buffer !== core.HEAPU8.buffer || bytes.byteOffset !== pixels || shownPicture.width !== width
+            || shownPicture.height !== height) {
             shownPicture = new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, pixels, width * height * 4), width, height);
         }
         return shownPicture;
@@ -252,12 +253,14 @@ const CoreBridge = (() => {
                 return JSON.parse(text(pointer));
             });
         },
-        // What changed on the canvas since the last call, or null when nothing did:
-        // { picture, left, top, width, height }, the picture the whole plot as ImageData,
-        // or null while the plot area is empty and shows white.
+        // The plot at width × height device pixels, and what changed on the canvas since the
+        // last call, or null when nothing did: { picture, left, top, width, height }, the
+        // picture the whole plot as ImageData, or null while the plot area is empty and
+        // shows white. The call may grow the core's memory: the picture's view of it is
+        // taken afterwards.
         plotChange(width, height) {
             return retried(() => {
-                const pointer = core._lumidip_plot();
+                const pointer = core._lumidip_plot(width, height);
                 if (pointer === 0) {
                     if (faultText() !== '') {
                         throw fault();
@@ -268,6 +271,19 @@ const CoreBridge = (() => {
                 const words = core.HEAP32;
                 return { picture: words[at] === 0 ? null : picture(words[at], width, height),
                     left: words[at + 1], top: words[at + 2], width: words[at + 3], height: words[at + 4] };
+            });
+        },
+        // The clipboard's picture, the core's own at its 750 × 500 pixels, whatever size the
+        // canvas shows, as ImageData (valid until the next call), or null while the plot area is empty.
+        clipboardPicture() {
+            return retried(() => {
+                const pointer = core._lumidip_clipboard_picture();
+                if (pointer === 0) {
+                    throw fault();
+                }
+                const at = pointer >> 2;
+                const words = core.HEAP32;
+                return words[at] === 0 ? null : picture(words[at], words[at + 3], words[at + 4]);
             });
         },
     };

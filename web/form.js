@@ -23,6 +23,8 @@
     let buttons;
     let bars;
     let plot;
+    // Whether the core's window has been created, and so has a picture to paint.
+    let started = false;
 
     function putWindowInPlace() {
         for (const template of Form1.querySelectorAll('template')) {
@@ -46,6 +48,8 @@
         // Kept in memory, not on the graphics card: putting the picture there costs WebKit
         // ten times as much, and a canvas this small is drawn on the screen quickly from memory.
         plot = plotCanvas.getContext('2d', { alpha: false, willReadFrequently: true });
+        // Another arrangement, or a resize within one, gives the plot another size.
+        new ResizeObserver(repaintAtNewSize).observe(plotCanvas);
     }
 
     // The browser's language decides the decimal separator; 0 when it cannot tell, and
@@ -71,18 +75,54 @@
         ErrorBox.show(message);
     }
 
-    // The pixels and the words for them: the description is the canvas's accessible
-    // description, as text, never markup. It comes from a hidden element the canvas
-    // names (aria-describedby): WebKit hands a screen reader no aria-description.
-    function repaintPlot(description) {
+    // The canvas holds as many pixels as its box covers on the screen, which the arrangement
+    // puts on whole device pixels: the core draws the picture at that size, and the browser
+    // shows it 1 : 1. A box not laid out (the page hidden) keeps the canvas as it is.
+    function paintPlot() {
+        const box = plotCanvas.getBoundingClientRect();
+        const width = Math.round(box.width * window.devicePixelRatio);
+        const height = Math.round(box.height * window.devicePixelRatio);
+        if (width === 0 || height === 0) {
+            return;
+        }
+        if (plotCanvas.width !== width || plotCanvas.height !== height) {
+            plotCanvas.width = width;
+            plotCanvas.height = height;
+        }
         // Only the rectangle where the picture changed goes to the canvas.
-        const change = CoreBridge.plotChange(plotCanvas.width, plotCanvas.height);
+        const change = CoreBridge.plotChange(width, height);
         if (change?.picture === null) {
             plot.fillStyle = emptyPlotColour;
             plot.fillRect(change.left, change.top, change.width, change.height);
         } else if (change !== null) {
             plot.putImageData(change.picture, 0, 0, change.left, change.top, change.width, change.height);
         }
+    }
+
+    // The size of a device pixel in CSS px, which the arrangement rounds the plot's box to,
+    // and the picture drawn anew when it changes: a zoom, or the window on another screen.
+    // iOS 15 knows the ratio in a query only by its prefixed name.
+    function followDevicePixels(onChange) {
+        const ratio = window.devicePixelRatio;
+        document.documentElement.style.setProperty('--device-pixel', `${1 / ratio}px`);
+        window.matchMedia(`(resolution: ${ratio}dppx), (-webkit-device-pixel-ratio: ${ratio})`)
+            .addEventListener('change', () => {
+                followDevicePixels(onChange);
+                onChange();
+            }, { once: true });
+    }
+    function repaintAtNewSize() {
+        if (started) {
+            guarded(paintPlot);
+        }
+    }
+    followDevicePixels(repaintAtNewSize);
+
+    // The pixels and the words for them: the description is the canvas's accessible
+    // description, as text, never markup. It comes from a hidden element the canvas
+    // names (aria-describedby): WebKit hands a screen reader no aria-description.
+    function repaintPlot(description) {
+        paintPlot();
         if (plotDescription.textContent !== description) {
             plotDescription.textContent = description;
             // Chromium keeps the words of a hidden element the canvas named once: named anew,
@@ -190,6 +230,17 @@
         carryOut[answer ?? 'none'](answer);
     }
 
+    // The core's own picture at its own size, whatever the canvas shows, on a canvas of its
+    // own: iPadOS 15 has no OffscreenCanvas.
+    function clipboardCanvas() {
+        const picture = CoreBridge.clipboardPicture();
+        const canvas = document.createElement('canvas');
+        canvas.width = picture.width;
+        canvas.height = picture.height;
+        canvas.getContext('2d').putImageData(picture, 0, 0);
+        return canvas;
+    }
+
     // The plot as a PNG. An empty plot area empties the clipboard as far as a page can:
     // an empty text takes the place of what was there, and nothing is pasted from it.
     // Called within the user's click or key, which is what gives the page the right to write.
@@ -206,7 +257,8 @@
             written = clipboard.writeText('');
         } else {
             const png = new Promise((resolve, reject) => {
-                plotCanvas.toBlob((blob) => (blob === null ? reject(new Error('no picture')) : resolve(blob)), 'image/png');
+                clipboardCanvas().toBlob((blob) => (blob === null ? reject(new Error('no picture')) : resolve(blob)),
+                    'image/png');
             });
             written = clipboard.write([new ClipboardItem({ 'image/png': png })]);
         }
@@ -299,6 +351,7 @@
 
     function FormCreate() {
         guarded(() => CoreBridge.formCreate(localeSeparator()));
+        started = true;
         wire();
         for (const button of buttons) {
             button.disabled = false;

@@ -27,11 +27,18 @@
 //   the page through the tests' Web Audio hooks (tests/web/support/sound_hooks.mjs),
 //   which keep the sound from the engine's output; the first press, which also opens the
 //   AudioContext, and the median and slowest of the presses after it.
+// - the plot at a screen's own pixels: the table's window at 100 % and 200 % (750 × 500 and
+//   1500 × 1000 device px, the largest plot a test screen reaches), both curves, a y-zoom
+//   change timed from the key to the task after the frame that painted it, in Chromium
+//   also with the processor throttled 4× (the other engines have no throttle), beside the
+//   handler alone (key to canvas updated); and the first draw at a new size on its own
+//   (the core's picture at that size, and it put on a canvas, as after a resize), with
+//   its cost per million pixels.
 // The desktop's figures come from window_bench (WindowDrag, CoreDrag) and startup_bench
 // of a native build tree, when it is given. Each engine runs in a process of its own.
 //
 // Usage: node bench/web/web_bench.mjs [--engine chromium|firefox|webkit] [--page build/web/lumidip.html]
-//        [--desktop build/dev] [--opens 20] [--runs 10]
+//        [--desktop build/dev] [--opens 20] [--runs 10] [--plot-only]
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -46,6 +53,8 @@ const { values: options } = parseArgs({
         desktop: { type: 'string' },
         opens: { type: 'string', default: '20' },
         runs: { type: 'string', default: '10' },
+        // The plot at a screen's own pixels alone.
+        'plot-only': { type: 'boolean', default: false },
         // Set on the process that measures one engine: it prints its figures as JSON.
         measure: { type: 'boolean', default: false },
     },
@@ -112,6 +121,76 @@ function timeArrangements() {
             setTimeout(() => window.lumidipArranged.push({ laidOut, painted: performance.now() - start }), 0);
         });
     });
+}
+
+// Runs in the page: y-zoom changes from the key to the task after the frame that shows them.
+async function zoomToPainted({ changes }) {
+    const bar = document.getElementById('ScrollBar1');
+    bar.focus();
+    const times = [];
+    const handlers = [];
+    for (let i = 0; i < changes; ++i) {
+        const key = i % 2 === 0 ? 'ArrowRight' : 'ArrowLeft';
+        const start = performance.now();
+        bar.dispatchEvent(new KeyboardEvent('keydown', { key, code: key, bubbles: true, cancelable: true }));
+        handlers.push(performance.now() - start);
+        bar.dispatchEvent(new KeyboardEvent('keyup', { key, code: key, bubbles: true, cancelable: true }));
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+        times.push(performance.now() - start);
+    }
+    const canvas = document.getElementById('Image1');
+    return { times, handlers, size: [canvas.width, canvas.height] };
+}
+
+// Runs in the page: the core's picture at a new size each time, put on a canvas of that
+// size, as the first draw after a resize; the sizes alternate a pixel and two below the
+// plot's, so that each is drawn whole by the core.
+function firstDraws({ width, height, draws }) {
+    const canvas = document.createElement('canvas');
+    const context = canvas.getContext('2d', { alpha: false, willReadFrequently: true });
+    const times = [];
+    const cores = [];
+    for (let i = 0; i < draws; ++i) {
+        const [w, h] = i % 2 === 0 ? [width - 1, height - 1] : [width - 2, height - 2];
+        canvas.width = w;
+        canvas.height = h;
+        const start = performance.now();
+        const change = CoreBridge.plotChange(w, h);
+        cores.push(performance.now() - start);
+        context.putImageData(change.picture, 0, 0);
+        times.push(performance.now() - start);
+    }
+    return { times, cores };
+}
+
+async function measurePlotPixels(engineLacks) {
+    const { launch, openPage } = await import('../../tests/web/support/browser.mjs');
+    const { ready } = await import('../../tests/web/support/window.mjs');
+    const figures = [];
+    for (const ratio of [1, 2]) {
+        // The engine's own ratio where it can set none for a page.
+        const browser = await launch(engineLacks.deviceScaleFactor
+            ? { screen: { viewport: { width: 1100, height: 800 }, deviceScaleFactor: ratio } } : {});
+        for (const throttle of engineLacks.cpuThrottling ? [1] : [1, 4]) {
+            const page = await openPage(browser, { viewport: { width: 1100, height: 800 }, deviceScaleFactor: ratio });
+            await ready(page);
+            await page.click('#Button7');
+            await page.click('#CheckBox2');
+            await page.click('#Button1');
+            if (throttle !== 1) {
+                await page.throttleCpu(throttle);
+            }
+            const { times, handlers, size } = await page.evaluate(zoomToPainted, { changes: 20 * Number(options.runs) });
+            const draws = await page.evaluate(firstDraws, { width: size[0], height: size[1], draws: 2 * Number(options.runs) });
+            await page.close();
+            figures.push({ ratio, throttle, size, median: median(times), max: Math.max(...times),
+                over: times.filter((t) => t > frame).length, changes: times.length, handler: median(handlers),
+                firstDraw: median(draws.times), core: median(draws.cores),
+                perMegapixel: median(draws.times) / (size[0] * size[1] / 1e6) });
+        }
+        await browser.close();
+    }
+    return figures;
 }
 
 const arrangementChanges = [
@@ -268,7 +347,9 @@ async function measure() {
 }
 
 if (options.measure) {
-    console.log(JSON.stringify(await measure()));
+    const { engineName, lacks } = await import('../../tests/web/support/browser.mjs');
+    const figures = options['plot-only'] ? { engine: engineName } : await measure();
+    console.log(JSON.stringify({ ...figures, plotPixels: await measurePlotPixels(lacks) }));
     process.exit(0);
 }
 
@@ -294,12 +375,28 @@ function desktopFigures(tree) {
 
 const engines = options.engine ?? ['chromium', 'firefox', 'webkit'];
 const results = engines.map((engine) => JSON.parse(execFileSync(process.execPath,
-    [fileURLToPath(import.meta.url), '--measure', '--page', options.page, '--opens', options.opens, '--runs', options.runs],
+    [fileURLToPath(import.meta.url), '--measure', '--page', options.page, '--opens', options.opens, '--runs', options.runs,
+        ...(options['plot-only'] ? ['--plot-only'] : [])],
     { encoding: 'utf8', env: { ...process.env, LUMIDIP_BROWSER: engine, LUMIDIP_WEB_PAGE: options.page },
         stdio: ['ignore', 'pipe', 'inherit'], maxBuffer: 1 << 26 })));
 const desktop = desktopFigures(options.desktop);
 
 console.log(`Web edition ${options.page}`);
+console.log('');
+console.log('the plot at the screen\'s pixels, the table\'s window, both curves, ms');
+console.log('engine                              ratio  CPU  plot pixels    zoom: handler  to painted  slowest  >16.7 ms' +
+    ' | first draw: median  core  per Mpx');
+for (const { engine, plotPixels } of results) {
+    for (const { ratio, throttle, size, median: m, max, over, changes, handler, firstDraw, core, perMegapixel } of plotPixels) {
+        console.log(`${engine.padEnd(36)}${String(ratio).padStart(5)} ${`${throttle}×`.padStart(4)} ` +
+            `${size.join(' × ').padStart(13)} ${fixed(handler, 2).padStart(14)} ${fixed(m, 2).padStart(11)} ` +
+            `${fixed(max, 2).padStart(8)} ${`${over}/${changes}`.padStart(9)} | ${fixed(firstDraw, 2).padStart(18)} ` +
+            `${fixed(core, 2).padStart(5)} ${fixed(perMegapixel, 2).padStart(8)}`);
+    }
+}
+if (options['plot-only']) {
+    process.exit(0);
+}
 console.log('');
 console.log('page open to the first painted intro page, ms, beside a page of one line of text opened the same way');
 console.log('engine                              way                        median  slowest  one line: median  above it');

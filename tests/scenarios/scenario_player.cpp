@@ -18,6 +18,10 @@
 //       reads actions as "play" does and writes the samples of the last sound the window
 //       played (Window::Sound()), 16-bit little-endian mono at 48 kHz, for the faces' tests
 //       to compare with what their sound output played.
+//   scenario_player picture <separator> <width> <height>
+//       reads actions as "play" does and writes the curves the window drew last
+//       (Window::Curves()) as the core draws them at width x height (ScaledPlot), in the
+//       form of "pixels" (shown.h): what a face shows at that many device pixels.
 //   scenario_player sound-rate
 //       writes the rate of those samples per second.
 //   scenario_player layout
@@ -104,9 +108,8 @@ int Play(char32_t separator)
     return 0;
 }
 
-int Sound(char32_t separator)
+void PlayInput(WindowPlayer& player)
 {
-    WindowPlayer player(separator);
     player.Play({"start", {}});
     std::string line;
     while (std::getline(std::cin, line)) {
@@ -114,10 +117,26 @@ int Sound(char32_t separator)
             player.Play(ParseAction(line));
         }
     }
+}
+
+int Sound(char32_t separator)
+{
+    WindowPlayer player(separator);
+    PlayInput(player);
     for (const std::int16_t sample : player.Form().Sound()) {
         const auto bits = static_cast<std::uint16_t>(sample);
         std::cout.put(static_cast<char>(bits & 0xFF)).put(static_cast<char>(bits >> 8));
     }
+    return 0;
+}
+
+int Picture(char32_t separator, std::int32_t width, std::int32_t height)
+{
+    WindowPlayer player(separator);
+    PlayInput(player);
+    ScaledPlot picture;
+    picture.Draw(width, height, player.Form().Curves());
+    std::cout << PicturePixels(picture, PixelOrder::Rgb32) << '\n';
     return 0;
 }
 
@@ -143,6 +162,9 @@ int main(int argc, char* argv[])
         }
         if (mode == "sound" && argc == 3) {
             return Sound(Separator(argv[2]));
+        }
+        if (mode == "picture" && argc == 5) {
+            return Picture(Separator(argv[2]), std::stoi(argv[3]), std::stoi(argv[4]));
         }
         if (mode == "sound-rate" && argc == 2) {
             std::cout << lumidip::SoundRate << '\n';
@@ -170,6 +192,7 @@ int main(int argc, char* argv[])
     std::cerr << "usage: scenario_player scenarios <separator>\n"
                  "       scenario_player play <separator> < actions\n"
                  "       scenario_player sound <separator> < actions\n"
+                 "       scenario_player picture <separator> <width> <height> < actions\n"
                  "       scenario_player sound-rate\n"
                  "       scenario_player random <separator> <seed> <count>\n"
                  "       scenario_player layout\n"

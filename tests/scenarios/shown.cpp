@@ -31,15 +31,14 @@ std::string Base64(const std::string& bytes)
     return encoded;
 }
 
-std::string NonWhitePixels(PlotSurface& surface)
+// x and y as 16-bit little endian, then red, green, blue, for each pixel that is not white.
+template <typename PixelAt>
+std::string NonWhitePixels(int width, int height, PixelAt pixelAt)
 {
     std::string bytes;
-    if (surface.Empty()) {
-        return bytes;
-    }
-    for (int y = 0; y < PlotSurface::Height; ++y) {
-        for (int x = 0; x < PlotSurface::Width; ++x) {
-            const Rgb pixel = surface.Pixel(x, y);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Rgb pixel = pixelAt(x, y);
             if (pixel != White) {
                 bytes += {static_cast<char>(x & 0xFF), static_cast<char>(x >> 8), static_cast<char>(y & 0xFF),
                           static_cast<char>(y >> 8), static_cast<char>(pixel.Red), static_cast<char>(pixel.Green),
@@ -48,6 +47,15 @@ std::string NonWhitePixels(PlotSurface& surface)
         }
     }
     return bytes;
+}
+
+std::string NonWhitePixels(PlotSurface& surface)
+{
+    if (surface.Empty()) {
+        return {};
+    }
+    return NonWhitePixels(PlotSurface::Width, PlotSurface::Height,
+                          [&surface](int x, int y) { return surface.Pixel(x, y); });
 }
 
 std::string Quoted(const std::vector<std::string>& texts)
@@ -60,6 +68,16 @@ std::string Quoted(const std::vector<std::string>& texts)
 }
 
 }  // namespace
+
+std::string PicturePixels(const ScaledPlot& picture, PixelOrder order)
+{
+    const std::uint32_t* words = picture.Words();
+    const std::int32_t width = picture.Width();
+    return Base64(NonWhitePixels(width, picture.Height(), [=](int x, int y) {
+        return UnpackWord(order, words[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                       static_cast<std::size_t>(x)]);
+    }));
+}
 
 std::string_view RoleOf(ControlKind kind)
 {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "render/scaled_plot.h"
 #include "tests/scenarios/window_player.h"
 #include "ui/layout.h"
 
@@ -55,5 +56,8 @@ Shown ShownNow(WindowPlayer& player, std::string label);
 // plot area's pixels that are not white: base64 of x, y as 16-bit little endian and red,
 // green, blue bytes, row by row.
 std::string ShownJson(const Shown& shown, PlotSurface& surface);
+
+// A picture of the plot at another size in the form of "pixels".
+std::string PicturePixels(const ScaledPlot& picture, PixelOrder order);
 
 }  // namespace lumidip::scenarios

@@ -100,7 +100,7 @@ TEST(ArrangementsJson, WritesEachRangeOnOneLine)
 {
     const std::string json = layout::ArrangementsJson();
     EXPECT_TRUE(json.starts_with(R"({"minimumPlotWidth":304,"narrowest":{"width":320,"height":256},)"
-                                 R"("plot":{"width":750,"height":500},"margin":8,)"
+                                 R"("plot":{"width":750,"height":500,"size":"down","place":"nearest"},"margin":8,)"
                                  R"("flowSpacing":8,)" "\n"
                                  R"("flows":[{"panel":"Panel3","lines":[[{"name":"Button2","minWidth":105,"minHeight":25},)"));
     EXPECT_NE(json.find("\n"

@@ -7,13 +7,16 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/error.h"
 #include "render/curve_sound.h"
+#include "render/scaled_plot.h"
 #include "ui/answer.h"
 #include "ui/number_text.h"
 #include "ui/snapshot.h"
@@ -128,21 +131,75 @@ TEST_F(Bridge, ThePageReadsWhatTheWindowShows)
     reference.Button1Click();
     EXPECT_EQ(Shown(), lumidip::SnapshotJson(lumidip::SnapshotOf(reference)));
     // The whole picture first, as the page has shown none; then nothing until it changes.
-    const LumidipPlot* plot = lumidip_plot();
+    const LumidipPlot* plot = lumidip_plot(750, 500);
     ASSERT_NE(plot, nullptr);
     ASSERT_NE(plot->Pixels, nullptr);
     EXPECT_EQ(plot->Pixels[0], 0xFFFFFFFFu);
     EXPECT_EQ((std::vector<int>{plot->Left, plot->Top, plot->Width, plot->Height}),
               (std::vector<int>{0, 0, 750, 500}));
-    EXPECT_EQ(lumidip_plot(), nullptr);
+    EXPECT_EQ(lumidip_plot(750, 500), nullptr);
     EXPECT_EQ(Fault(), "");
     // Cleared: no picture, and the white goes where the curve was.
     ASSERT_EQ(Click("Button4"), 0);
-    plot = lumidip_plot();
+    plot = lumidip_plot(750, 500);
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(plot->Pixels, nullptr);
     EXPECT_GT(plot->Width, 0);
     EXPECT_LT(plot->Height, 500);
+}
+
+std::vector<std::uint32_t> Words(const LumidipPlot& plot)
+{
+    return {plot.Pixels, plot.Pixels + static_cast<std::ptrdiff_t>(plot.Width) * plot.Height};
+}
+
+// At another size the page gets the last command's curves drawn again at that size, whole,
+// once per command or size: a field typed since, or a command that broke the curve, shows
+// what the command drew; back at 750 × 500 the surface comes whole again.
+TEST_F(Bridge, AtAnotherSizeThePageGetsTheLastCommandsCurvesDrawnAgain)
+{
+    lumidip::Window reference(U',', lumidip::PixelOrder::Rgba8888);
+    reference.FormCreate();
+    reference.Button7Click();
+    reference.Type("Edit3", "3");
+    reference.Type("Edit4", "0");
+    reference.Button1Click();
+    ASSERT_FALSE(reference.ErrorBoxText().empty());
+    lumidip::ScaledPlot expected(lumidip::PixelOrder::Rgba8888);
+
+    ASSERT_EQ(Type("Edit3", "3"), 0);
+    ASSERT_EQ(Type("Edit4", "0"), 0);
+    ASSERT_EQ(Click("Button1"), 0);
+    ASSERT_EQ(Type("Edit4", "0,2"), 0);
+    for (const auto& [width, height] : {std::pair{1125, 750}, std::pair{825, 550}, std::pair{304, 202}}) {
+        const LumidipPlot* plot = lumidip_plot(width, height);
+        ASSERT_NE(plot, nullptr) << width;
+        ASSERT_NE(plot->Pixels, nullptr) << width;
+        EXPECT_EQ((std::vector<int>{plot->Left, plot->Top, plot->Width, plot->Height}),
+                  (std::vector<int>{0, 0, width, height}));
+        expected.Draw(width, height, reference.Curves());
+        EXPECT_EQ(Words(*plot), std::vector<std::uint32_t>(expected.Words(), expected.Words() + width * height))
+            << width;
+    }
+    EXPECT_EQ(lumidip_plot(304, 202), nullptr);
+    // The clipboard's is the surface at 750 × 500 all the same.
+    const LumidipPlot* clipboard = lumidip_clipboard_picture();
+    ASSERT_NE(clipboard, nullptr);
+    ASSERT_NE(clipboard->Pixels, nullptr);
+    EXPECT_EQ(Words(*clipboard), std::vector<std::uint32_t>(reference.Surface().Bits(),
+                                                            reference.Surface().Bits() + 750 * 500));
+    ASSERT_EQ(Change("ScrollBar1", 40), 0);
+    EXPECT_NE(lumidip_plot(304, 202), nullptr);
+    const LumidipPlot* plot = lumidip_plot(750, 500);
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ((std::vector<int>{plot->Left, plot->Top, plot->Width, plot->Height}),
+              (std::vector<int>{0, 0, 750, 500}));
+    // Cleared at another size: no picture, the whole canvas white.
+    ASSERT_EQ(Click("Button4"), 0);
+    plot = lumidip_plot(1500, 1000);
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(plot->Pixels, nullptr);
+    EXPECT_EQ((std::vector<int>{plot->Width, plot->Height}), (std::vector<int>{1500, 1000}));
 }
 
 // The record the page keeps puts the same window in place, whose picture the page then
@@ -153,11 +210,11 @@ TEST_F(Bridge, TheRecordPutsTheSameWindowInPlace)
     ASSERT_EQ(Change("ScrollBar1", 40), 0);
     ASSERT_EQ(Type("Edit5", "0,2"), 0);
     const std::string before = Shown();
-    (void)lumidip_plot();
+    (void)lumidip_plot(750, 500);
     const std::string record = Read(lumidip_record());
     ASSERT_EQ(lumidip_restore(U',', record.data(), static_cast<std::uint32_t>(record.size())), 0) << Fault();
     EXPECT_EQ(Shown(), before);
-    const LumidipPlot* plot = lumidip_plot();
+    const LumidipPlot* plot = lumidip_plot(750, 500);
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ((std::vector<int>{plot->Left, plot->Top, plot->Width, plot->Height}),
               (std::vector<int>{0, 0, 750, 500}));

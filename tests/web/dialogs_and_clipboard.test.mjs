@@ -90,10 +90,11 @@ async function readClipboard() {
 
 const granted = { permissions: ['clipboard-read', 'clipboard-write'] };
 
-test('the clipboard button puts the plot on the clipboard as a PNG of the same pixels', async () => {
+// At 150 % the canvas holds 1125 × 750 pixels; the clipboard gets the core's own 750 × 500.
+test('the clipboard button puts the core\'s plot on the clipboard as a PNG of the same pixels, at any zoom', async () => {
     const actions = [['check', 'CheckBox2', '1'], ['yzoom', 61], ['compute'], ['show', 'plot']];
     const [core] = coreShows(actions, ',');
-    await withSimulation(browser, granted, async (page) => {
+    await withSimulation(browser, { ...granted, deviceScaleFactor: lacks.deviceScaleFactor ? 1 : 1.5 }, async (page) => {
         await playAsUser(page, actions);
         await page.click('#Button6');
         await nextFrame(page);

@@ -12,7 +12,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { lacks, launch, openPage } from './support/browser.mjs';
 import { arrangementFor, coreShows, layoutTable } from './support/scenario_player.mjs';
-import { assertShowsCore, dialogs, dismissDialogs, focused, nextFrame, ready } from './support/window.mjs';
+import { assertShowsCore, dialogs, dismissDialogs, focused, nextFrame, ready, shownSize } from './support/window.mjs';
 
 let browser;
 let reference;
@@ -64,6 +64,7 @@ function drawnArrangement(panels) {
     const page = document.scrollingElement;
     return {
         viewport: [innerWidth, innerHeight],
+        devicePixel: 1 / devicePixelRatio,
         wide: page.scrollWidth > page.clientWidth,
         panels: panels.map(({ name, controls }) => {
             const panel = place(document.getElementById(name));
@@ -94,11 +95,12 @@ async function tap(page, id) {
     await page.touchDrag([{ x: x + width / 2, y: y + height / 2 }]);
 }
 
-// Within a fraction of a px: the engines round a box's edges to their layout units.
+// Within a fraction of a px: the engines round a box's edges to their layout units; and a
+// device pixel more, as the plot's box, and so every box it moves, is rounded to whole ones.
 function assertArrangedAsCore(drawn, label) {
     const [width, height] = drawn.viewport;
     const core = arrangementFor(width, height);
-    const near = (a, b) => Math.abs(a - b) <= 0.6;
+    const near = (a, b) => Math.abs(a - b) <= 0.6 + drawn.devicePixel;
     for (const panel of core.panels) {
         const shown = drawn.panels.find((p) => p.name === panel.name);
         if (shown.width === 0) {
@@ -122,7 +124,7 @@ const readArrangement = (page, width, height) =>
     page.evaluate(drawnArrangement, arrangementFor(width, height).panels.map(({ name, controls }) => ({ name, controls })));
 
 const layout = layoutTable();
-const { name: plotName, parent: plotPanel, rect: { width: plotWidth } } = layout.controls.find((control) => control.role === 'plot');
+const { name: plotName } = layout.controls.find((control) => control.role === 'plot');
 const { narrowest } = layout.arrangements;
 
 const cases = screens.flatMap(([what, width, height, zooms]) => zooms.map((zoom) => ({ what, width, height, zoom })));
@@ -171,12 +173,11 @@ for (const screen of cases) {
                 assert.ok(share > 0.99, `${label}: text at ${share} of its size`);
                 figures.push(`${what} | ${zoom * 100} % | ${viewport.width} × ${viewport.height} | ${kind} | ${share.toFixed(2)}`);
 
-                // The plot at its full size and a whole device pixel ratio is drawn sharp, each
-                // of its pixels a square of device pixels; scaled, it is smoothed.
-                const plot = arrangementFor(viewport.width, viewport.height).panels.find((p) => p.name === plotPanel);
-                const sharp = deviceScaleFactor >= 2 && plot.width === plotWidth;
-                assert.equal(await page.evaluate((id) => getComputedStyle(document.getElementById(id)).imageRendering, plotName),
-                    sharp ? 'pixelated' : 'auto', `${label}: the plot ${plot.width} px wide`);
+                // The plot's canvas holds as many pixels as its box covers on the screen.
+                const store = await page.evaluate((id) => [document.getElementById(id).width, document.getElementById(id).height],
+                    plotName);
+                const shown = await page.evaluate(shownSize);
+                assert.deepEqual(store, [shown.width, shown.height], `${label}: the plot's canvas`);
 
                 // A click and a touch on the controls where they stand.
                 await reveal(page, 'Button1');

@@ -19,6 +19,8 @@ export const engineName = adapter.name;
 // What this engine cannot do for a test, each with the reason: a test that needs it is
 // skipped with that reason.
 export const lacks = adapter.lacks;
+// The device pixel ratios the engine's screens have, where it can give the page no other.
+export const screenRatios = adapter.screenRatios;
 
 export const pagePath = process.env.LUMIDIP_WEB_PAGE ?? new URL('../../../build/web/lumidip.html', import.meta.url).pathname;
 export const pageUrl = pathToFileURL(pagePath).href;
@@ -30,12 +32,14 @@ const largeViewport = { width: 1100, height: 800 };
 // wholeBrowser asks for the browser a user runs where the engine's driver otherwise gets
 // its engine alone (Chromium's headless shell): what the browser itself answers, such as
 // whether it would install the page as an app, and what the web bench times.
-export async function launch({ wholeBrowser = false } = {}) {
+// screen starts it on a screen of that device pixel ratio with a viewport of that size in
+// CSS px, for every page it opens ({ viewport, deviceScaleFactor }), where the engine can.
+export async function launch({ wholeBrowser = false, screen } = {}) {
     if (!existsSync(pagePath)) {
         throw new Error(`the web edition's page ${pagePath} is missing: build it with ` +
             '"cmake --preset web && cmake --build --preset web" (or set LUMIDIP_WEB_PAGE)');
     }
-    return adapter.launch({ wholeBrowser });
+    return adapter.launch({ wholeBrowser, screen });
 }
 
 // A page of the web edition with a fresh state of its own. The clipboard permissions

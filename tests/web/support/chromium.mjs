@@ -8,7 +8,10 @@ import { importInstalled } from './installed.mjs';
 const { chromium } = await importInstalled('playwright-core');
 
 export const name = 'Chromium';
-export const lacks = {};
+export const lacks = {
+    exactRatioEmulation: 'Chromium lays out at an emulated device pixel ratio in 64ths of a CSS px, which miss the device '
+        + 'pixels at most ratios: only a browser started at the ratio lays out on them',
+};
 
 // Chromium's own traffic (updates, sync, field trials) is switched off, so that any
 // request the tests see comes from the page. Playwright adds --no-sandbox itself.
@@ -25,10 +28,16 @@ const flags = [
 // The headless shell is Chromium's engine without the browser's own windows: a page opened
 // in a quarter of the processor time the browser took, whose address bar opened pages of
 // its own for its pop-ups with every window.
-export async function launch({ wholeBrowser }) {
+// A screen's device pixel ratio is set when the browser starts: laid out at it, as on a real
+// screen, every box stands on the 64ths of a device pixel. An emulated ratio (a page's
+// deviceScaleFactor) lays out in 64ths of a CSS px, which miss the device pixels at most
+// ratios, and the boxes there are resampled.
+export async function launch({ wholeBrowser, screen }) {
     // Each browser gets a fresh profile of its own in a temporary directory.
     const executablePath = wholeBrowser ? '/usr/bin/chromium' : '/usr/bin/chromium-headless-shell';
-    const browser = await chromium.launch({ executablePath, headless: true, args: flags });
+    const screenFlags = screen === undefined ? [] : [`--force-device-scale-factor=${screen.deviceScaleFactor}`,
+        `--window-size=${screen.viewport.width},${screen.viewport.height}`];
+    const browser = await chromium.launch({ executablePath, headless: true, args: [...flags, ...screenFlags] });
     // The context of the pages opened as in a browser that runs already (the web bench's),
     // with a blank tab kept open in it, as a running browser has one tab at least.
     let running = null;
@@ -43,7 +52,8 @@ export async function launch({ wholeBrowser }) {
         version: async () => browser.version(),
         async open(url, { locale, permissions, initScript, viewport, deviceScaleFactor = 1, inRunningBrowser = false,
             forcedColors }) {
-            const settings = { locale, permissions, viewport, deviceScaleFactor, forcedColors };
+            const settings = screen === undefined ? { locale, permissions, viewport, deviceScaleFactor, forcedColors }
+                : { locale, permissions, viewport: null, forcedColors };
             const context = inRunningBrowser ? await runningContext(settings) : await browser.newContext(settings);
             const page = await context.newPage();
             const requests = [];
@@ -122,6 +132,20 @@ export async function launch({ wholeBrowser }) {
                 },
                 // The viewport's new size in CSS px, at the device pixel ratio it opened with.
                 resize: (size) => page.setViewportSize(size),
+                // The session stays attached: the throttle ends with it.
+                async throttleCpu(rate) {
+                    const session = await context.newCDPSession(page);
+                    await session.send('Emulation.setCPUThrottlingRate', { rate });
+                },
+                async setDeviceScaleFactor(deviceScaleFactor, viewport) {
+                    const session = await context.newCDPSession(page);
+                    try {
+                        const size = viewport ?? await page.evaluate(() => ({ width: innerWidth, height: innerHeight }));
+                        await session.send('Emulation.setDeviceMetricsOverride', { ...size, deviceScaleFactor, mobile: false });
+                    } finally {
+                        await session.detach();
+                    }
+                },
                 isClosed: async () => page.isClosed(),
                 close: () => (inRunningBrowser ? page.close() : context.close()),
             };

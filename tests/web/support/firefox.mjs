@@ -13,6 +13,7 @@ const { default: puppeteer } = await importInstalled('puppeteer-core');
 
 export const name = 'Firefox';
 export const lacks = {
+    cpuThrottling: 'only Chromium\'s driver slows the processor for a page',
     clipboardPermission: 'Firefox lets a click write the clipboard and asks for no permission that a test could withhold',
     accessibilityTree: 'WebDriver BiDi hands out no accessibility tree',
     installabilityReport: 'only Chromium tells a driver why it would not install a page as an app',
@@ -112,7 +113,9 @@ export async function launch() {
                     await finger.end();
                 },
                 screenshot: () => page.screenshot(),
-                resize: (size) => page.setViewport({ ...size, deviceScaleFactor }),
+                resize: (size) => page.setViewport({ ...size, deviceScaleFactor: page.viewport().deviceScaleFactor }),
+                setDeviceScaleFactor: (ratio, viewport) => page.setViewport({ ...(viewport ?? page.viewport()),
+                    deviceScaleFactor: ratio }),
                 isClosed: async () => page.isClosed(),
                 close: () => (inRunningBrowser ? page.close() : context.close()),
             };

@@ -148,6 +148,17 @@ export class Page {
         return this.tab.resize(viewport);
     }
 
+    // The device pixels per CSS px from now on, as another screen changes them, the
+    // viewport's size in CSS px kept; or, as a zoom does, with the viewport's new size.
+    setDeviceScaleFactor(ratio, viewport) {
+        return this.tab.setDeviceScaleFactor(ratio, viewport);
+    }
+
+    // The processor slowed by the rate for this page (see lacks.cpuThrottling).
+    throttleCpu(rate) {
+        return this.tab.throttleCpu(rate);
+    }
+
     // The viewport as a PNG.
     screenshot() {
         return this.tab.screenshot();

@@ -40,6 +40,13 @@ export function scenarios(separator) {
     return jsonLines(run(['scenarios', separator]));
 }
 
+// The curves the core's window drew last after the actions, as the core draws them at
+// width × height pixels, in the form of its "pixels": what a face shows at that many
+// device pixels.
+export function corePicture(actions, separator, width, height) {
+    return run(['picture', separator, String(width), String(height)], formatActions(actions)).trim();
+}
+
 // The samples of the last sound the core's window played after the actions (16-bit
 // signed, little-endian, mono) as a Buffer, and their rate per second.
 export function coreSound(actions, separator) {

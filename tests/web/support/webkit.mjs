@@ -19,6 +19,7 @@ const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
 export const name = 'WebKitGTK';
 export const lacks = {
+    cpuThrottling: 'only Chromium\'s driver slows the processor for a page',
     clipboardPermission: 'WebKit lets a click write the clipboard and asks for no permission that a test could withhold',
     accessibilityTree: 'WebDriver hands out no accessibility tree',
     forcedColors: 'WebDriver cannot turn on forced colours (the media feature forced-colors)',
@@ -79,7 +80,7 @@ function listensOn(pid, port) {
     return inodes.some((inode) => descriptors.includes(inode));
 }
 
-async function startDriver(display, locale) {
+async function startDriver(display, locale, scale) {
     const language = `${locale.replace('-', '_')}.UTF-8`;
     // Without a GPU, WebKit paints through Mesa's software GL: that took 1.4 times the
     // processor time a page needs to open with Skia's own painting, and on 2 cores that
@@ -87,6 +88,7 @@ async function startDriver(display, locale) {
     // never answers a request for a screenshot.)
     const env = {
         ...process.env, DISPLAY: display, LANG: language, LC_ALL: language, WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1',
+        ...(scale === undefined ? {} : { GDK_SCALE: String(scale) }),
     };
     delete env.LANGUAGE;
     for (let attempt = 1; ; attempt += 1) {
@@ -178,7 +180,9 @@ async function fitWindow(session, viewport) {
     session.viewport = `${viewport.width}x${viewport.height}`;
 }
 
-export async function launch() {
+// GDK_SCALE gives a screen of a whole device pixel ratio; GTK knows no other.
+export const screenRatios = [1, 2, 3];
+export async function launch({ screen }) {
     const x = await startXvfb();
     const drivers = new Map();
     const sessions = new Map();
@@ -203,7 +207,7 @@ export async function launch() {
         await kept?.delete().catch(() => {});
         sessions.delete(key);
         if (!drivers.has(key)) {
-            drivers.set(key, await startDriver(x.display, locale));
+            drivers.set(key, await startDriver(x.display, locale, screen?.deviceScaleFactor));
         }
         const args = ['--automation'];
         if (clipboard) {

@@ -5,7 +5,7 @@
 // shows, in the form scenario_player writes, so that the two can be compared.
 import { pageUrl } from './browser.mjs';
 import { comparePictures, nonWhitePixels } from './pixels.mjs';
-import { coreShows, layoutTable } from './scenario_player.mjs';
+import { corePicture, coreShows, layoutTable } from './scenario_player.mjs';
 import { endSound, heard, refuseSound } from './sound_hooks.mjs';
 
 // From the layout table, asked for only when needed: the benchmark uses this module
@@ -258,8 +258,8 @@ const recordOnly = new Set(['label', 'empty', 'soundPlaying', 'pixels', 'message
 
 // What differs between the core's show and the page's: every text, check and position by
 // the control's name, the planet, the plot's description, the intro page, the error boxes
-// and the pixels of the picture.
-export function differences(core, web) {
+// and the pixels of the picture, on a canvas of `size` device pixels.
+export function differences(core, web, size = plotSize()) {
     const found = [];
     for (const key of Object.keys(core).filter((name) => !recordOnly.has(name))) {
         if (core[key] !== web[key]) {
@@ -269,7 +269,7 @@ export function differences(core, web) {
     if (JSON.stringify(core.messages) !== JSON.stringify(web.messages)) {
         found.push(`messages: core ${JSON.stringify(core.messages)}, web ${JSON.stringify(web.messages)}`);
     }
-    const { width, height } = plotSize();
+    const { width, height } = size;
     if (web.translucent !== 0 || web.width !== width || web.height !== height) {
         found.push(`canvas ${web.width} × ${web.height} with ${web.translucent} pixels not opaque`);
     }
@@ -280,13 +280,25 @@ export function differences(core, web) {
     return { found, pixels: pixels.count };
 }
 
+// Runs in the page: the plot's box in device pixels, which its canvas is to hold.
+export function shownSize() {
+    const box = document.getElementById('Image1').getBoundingClientRect();
+    return { width: Math.round(box.width * devicePixelRatio), height: Math.round(box.height * devicePixelRatio) };
+}
+
 // The page shows now what the core's window shows after these actions: the error boxes
 // open are those of the last action.
 export async function assertShowsCore(page, actions, separator = ',') {
     const core = coreShows([...actions.slice(0, -1), ['show', 'before'], ...actions.slice(-1), ['show', 'now']], separator).at(-1);
     await nextFrame(page);
     const web = { ...await controls(page), ...await picture(page), messages: (await dialogs(page)).map((box) => box.message) };
-    const { found } = differences(core, web);
+    // At a device pixel ratio or a size where the canvas holds another number of pixels,
+    // the core's picture at that size.
+    const size = await page.evaluate(shownSize);
+    if (size.width !== plotSize().width || size.height !== plotSize().height) {
+        core.pixels = corePicture(actions, separator, size.width, size.height);
+    }
+    const { found } = differences(core, web, size);
     if (found.length > 0) {
         throw new Error(`the page differs from the core: ${found.join(' | ')}`);
     }

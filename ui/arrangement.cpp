@@ -138,6 +138,13 @@ std::optional<int> LeftFor(const Length& length, const Term& growth)
     return left;
 }
 
+bool FlowsInEveryColumn(std::string_view panel)
+{
+    const auto flows = PanelFlows();
+    return std::any_of(flows.begin(), flows.end(),
+                       [panel](const PanelFlow& flow) { return flow.Panel == panel && flow.InEveryColumn; });
+}
+
 bool ReadsBefore(const PanelPlan& a, const PanelPlan& b)
 {
     return *ControlNamed(a.Name).TabOrder < *ControlNamed(b.Name).TabOrder;
@@ -185,11 +192,14 @@ ArrangementPlan StackedPlan(ArrangementKind kind, double viewportWidth)
                 if (name == plot) {
                     panel.Width = PlotWidth;
                     panel.Height = PlotHeight;
-                } else if (oneColumn && table.Width > columnWidth) {
-                    // A flowed panel is as wide as the column, which is then the plot's width.
-                    panel.Flows = true;
+                } else if (oneColumn) {
+                    // Every panel as wide as the column, which is then the plot's width, so
+                    // that the column has one edge.
                     panel.Width = PlotWidth;
-                    panel.Height = Pixels(Flowed(FlowOf(name), static_cast<int>(columnWidth)).Height);
+                    panel.Flows = table.Width > columnWidth || FlowsInEveryColumn(name);
+                    if (panel.Flows) {
+                        panel.Height = Pixels(Flowed(FlowOf(name), static_cast<int>(columnWidth)).Height);
+                    }
                 }
                 widest = Max(widest, panel.Width);
                 columnTop = Plus(Plus(columnTop, panel.Height), Pixels(Margin));
@@ -360,6 +370,35 @@ Arrangement Placed(const ArrangementPlan& plan, double viewportWidth, double hei
         }
     }
     return placed;
+}
+
+std::vector<TabStop> TabStopsIn(const Arrangement& arrangement)
+{
+    std::vector<TabStop> chain = TabStops();
+    for (const PlacedPanel& panel : arrangement.Panels) {
+        if (!panel.Flows) {
+            continue;
+        }
+        // The panel's stops keep their places in the chain and take the flow's order.
+        std::vector<std::size_t> places;
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            if (ControlNamed(chain[i].front()).Parent == panel.Name) {
+                places.push_back(i);
+            }
+        }
+        std::vector<TabStop> flowed;
+        for (const FlowedControl& control : panel.Controls) {
+            for (const std::size_t i : places) {
+                if (chain[i].front() == control.Name) {
+                    flowed.push_back(chain[i]);
+                }
+            }
+        }
+        for (std::size_t k = 0; k < places.size(); ++k) {
+            chain[places[k]] = flowed[k];
+        }
+    }
+    return chain;
 }
 
 Arrangement ArrangementFor(double width, double height)

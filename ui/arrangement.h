@@ -139,6 +139,10 @@ struct Arrangement {
 // The plan with the plot's size that the viewport gives it.
 Arrangement Placed(const ArrangementPlan& plan, double width, double height);
 
+// The Tab key's stops where the controls stand so: within a flowed panel in the flow's
+// reading order (PanelFlow), in the table's elsewhere, as the seed has them.
+std::vector<TabStop> TabStopsIn(const Arrangement& arrangement);
+
 // The first arrangement in the order of preference that fits: in width always, in
 // height too unless it scrolls.
 Arrangement ArrangementFor(double width, double height);

@@ -94,6 +94,19 @@ std::string EntryJson(const RangedArrangement& entry)
         json += separator + PanelJson(plan.Panels[i], placed.Panels[i]);
         separator = ",";
     }
+    json += "],\"tabStops\":[";
+    separator = "";
+    for (const TabStop& stop : TabStopsIn(placed)) {
+        json += separator;
+        json += "[";
+        const char* inner = "";
+        for (const std::string_view name : stop) {
+            json += inner + JsonQuoted(name);
+            inner = ",";
+        }
+        json += "]";
+        separator = ",";
+    }
     return json + "]}";
 }
 

@@ -89,6 +89,17 @@ struct BarParts {
 };
 inline constexpr BarParts ZoomBarParts{.ArrowWidth = 14, .ThumbLength = 28, .ThumbOverlap = 1};
 
+// The ring round the focused control: a dark line next to it and a light one outside it,
+// each Width px, so that one of the two stands at least 3 : 1 against whatever lies
+// round the control: the white fields and plot (the dark), the panels' grey (6.8 : 1 for
+// the light) and the window's (11 : 1).
+struct FocusRing {
+    Rgb Dark{};
+    Rgb Light{};
+    int Width = 0;
+};
+inline constexpr FocusRing FocusRingLines{.Dark = Black, .Light = White, .Width = 2};
+
 struct Control {
     std::string_view Name{};  // the designer name
     ControlKind Kind = ControlKind::Label;

@@ -204,8 +204,9 @@ TEST(ArrangementFor, PanelsNeitherOverlapNorLeaveTheViewport)
     }
 }
 
-// Only the plot changes size; every other panel keeps the table's, or, where it flows,
-// its controls keep theirs and stay inside it apart from each other.
+// Only the plot changes size; every other panel keeps the table's, or in one column is
+// as wide as the column, and where it flows its controls keep theirs and stay inside it
+// apart from each other.
 TEST(ArrangementFor, ScalesThePlotAloneAndNeverBelowItsMinimum)
 {
     const std::string_view plot = ControlFor(Purpose::Plot).Parent;
@@ -220,8 +221,13 @@ TEST(ArrangementFor, ScalesThePlotAloneAndNeverBelowItsMinimum)
             if (panel.Name == plot) {
                 ASSERT_DOUBLE_EQ(panel.Bounds.Width, PlotSurface::Width * arrangement.PlotScale);
                 ASSERT_DOUBLE_EQ(panel.Bounds.Height, PlotSurface::Height * arrangement.PlotScale);
-            } else if (panel.Flows) {
-                ASSERT_LT(panel.Bounds.Width, table.Width);
+            } else if (panel.Name == ControlFor(Purpose::IntroPage).Name && arrangement.Kind != ArrangementKind::Table) {
+                continue;
+            }
+            if (arrangement.Kind == ArrangementKind::OneColumn) {
+                ASSERT_DOUBLE_EQ(panel.Bounds.Width, PlotSurface::Width * arrangement.PlotScale);
+            }
+            if (panel.Flows) {
                 for (std::size_t i = 0; i < panel.Controls.size(); ++i) {
                     const Rect c = panel.Controls[i].Bounds;
                     const Rect own = ControlNamed(panel.Controls[i].Name).Bounds;
@@ -234,29 +240,41 @@ TEST(ArrangementFor, ScalesThePlotAloneAndNeverBelowItsMinimum)
                         ASSERT_FALSE(Overlap(c, panel.Controls[j].Bounds)) << panel.Controls[i].Name;
                     }
                 }
-            } else if (panel.Name != ControlFor(Purpose::IntroPage).Name || arrangement.Kind == ArrangementKind::Table) {
-                ASSERT_EQ(panel.Bounds.Width, table.Width);
+            } else if (panel.Name != plot) {
                 ASSERT_EQ(panel.Bounds.Height, table.Height);
+                if (arrangement.Kind != ArrangementKind::OneColumn) {
+                    ASSERT_EQ(panel.Bounds.Width, table.Width);
+                }
             }
         }
     }
 }
 
+std::vector<std::string_view> Flat(const std::vector<TabStop>& chain)
+{
+    std::vector<std::string_view> names;
+    for (const TabStop& stop : chain) {
+        names.insert(names.end(), stop.begin(), stop.end());
+    }
+    return names;
+}
+
 // The panels come in the order of the Tab stops, a flowed one's controls too, and one
-// column reads from the top down, a flowed panel line by line from the left.
+// column reads from the top down, a flowed panel line by line from the left. Only where
+// Panel3 flows does the order differ from the table's.
 TEST(ArrangementFor, ReadsInTheOrderOfTheTabStops)
 {
-    std::vector<std::string_view> stops;
-    for (const TabStop& stop : TabStops()) {
-        stops.insert(stops.end(), stop.begin(), stop.end());
-    }
-    const auto isStop = [&stops](std::string_view name) {
-        return std::find(stops.begin(), stops.end(), name) != stops.end();
-    };
     std::set<std::vector<std::string_view>> orders;
     for (const Viewport v : ViewportsToCheck()) {
         SCOPED_TRACE(Named(v));
         const Arrangement arrangement = ArrangementFor(v.Width, v.Height);
+        const std::vector<std::string_view> stops = Flat(TabStopsIn(arrangement));
+        const auto isStop = [&stops](std::string_view name) {
+            return std::find(stops.begin(), stops.end(), name) != stops.end();
+        };
+        if (arrangement.Kind == ArrangementKind::Table) {
+            ASSERT_EQ(TabStopsIn(arrangement), TabStops());
+        }
         std::vector<std::string_view> order;
         for (const PlacedPanel& panel : arrangement.Panels) {
             if (panel.Flows) {
@@ -290,7 +308,22 @@ TEST(ArrangementFor, ReadsInTheOrderOfTheTabStops)
             }
         }
     }
-    EXPECT_EQ(orders.size(), 1U);
+    EXPECT_EQ(orders.size(), 2U);
+}
+
+// Flowed, Panel3 reads the bars, then "Löschen", "Info", "Clipboard" and "Ende", and Tab
+// goes so; every other stop keeps its place.
+TEST(TabStopsIn, FollowTheFlowedPanelsOrder)
+{
+    const Arrangement narrowest = ArrangementFor(NarrowestViewport, 568);
+    ASSERT_EQ(narrowest.Kind, ArrangementKind::OneColumn);
+    std::vector<std::string_view> expected = Flat(TabStops());
+    const auto first = std::find(expected.begin(), expected.end(), "Button2");
+    const std::vector<std::string_view> panel3{"ScrollBar1", "ScrollBar2", "Button4", "Button5", "Button6", "Button2"};
+    std::copy(panel3.begin(), panel3.end(), first);
+    EXPECT_EQ(Flat(TabStopsIn(narrowest)), expected);
+    // One stop for the planets still, in their order on screen.
+    EXPECT_EQ(TabStopsIn(narrowest).front(), TabStops().front());
 }
 
 // What the page states in its media queries is what the desktop and the tests get: at
@@ -365,8 +398,9 @@ TEST(Arrangements, StateEveryKindOnceAtLeastAndNoStepTwice)
     EXPECT_EQ(kinds.size(), 5U);
 }
 
-// Only Panel3 and Panel5 are too wide for the narrowest column; each flows with a
-// label before its control and a readout after its check box, every control once.
+// Only Panel3 and Panel5 are too wide for the narrowest column, and Panel7's box is far
+// higher than its credit line; each flows with a label before its control and a readout
+// after its check box, every control once.
 TEST(PanelFlows, HoldEveryControlOfTheirPanelLabelsFirst)
 {
     std::set<std::string_view> flowing;
@@ -406,11 +440,11 @@ TEST(PanelFlows, HoldEveryControlOfTheirPanelLabelsFirst)
             EXPECT_LE(panel.Bounds.Width, MinimumPlotWidth) << panel.Name;
         }
     }
-    EXPECT_EQ(flowing, (std::set<std::string_view>{"Panel3", "Panel5"}));
+    EXPECT_EQ(flowing, (std::set<std::string_view>{"Panel3", "Panel5", "Panel7"}));
 }
 
-// Panel3's three buttons stand on one line from 347 px (3 × 105 + 2 × 8 + 2 × 8), on two
-// below; the wrap widths are where that changes.
+// Panel3's first three buttons stand on one line from 347 px (3 × 105 + 2 × 8 + 2 × 8),
+// on two below; the wrap widths are where that changes.
 TEST(PanelFlows, WrapWhereTheNextControlWouldCrossTheEdge)
 {
     const PanelFlow& flow = FlowOf("Panel3");
@@ -418,12 +452,14 @@ TEST(PanelFlows, WrapWhereTheNextControlWouldCrossTheEdge)
     EXPECT_NE(std::find(wraps.begin(), wraps.end(), 347), wraps.end());
     const FlowedPanel wide = Flowed(flow, 347);
     const FlowedPanel narrow = Flowed(flow, 346);
-    EXPECT_EQ(wide.Controls[2].Bounds, (Rect{234, 8, 105, 25}));  // Info beside Clipboard
-    EXPECT_EQ(narrow.Controls[2].Bounds, (Rect{8, 41, 105, 25}));  // under Ende
-    EXPECT_EQ(narrow.Height, wide.Height + 25 + FlowSpacing);
+    ASSERT_EQ(wide.Controls[6].Name, "Button6");
+    EXPECT_EQ(wide.Controls[6].Bounds, (Rect{234, 56, 105, 25}));  // Clipboard beside Info
+    EXPECT_EQ(narrow.Controls[6].Bounds, (Rect{8, 89, 105, 25}));  // under Löschen
+    EXPECT_EQ(narrow.Height, wide.Height);  // "Ende" wraps on both sides
+    EXPECT_EQ(Flowed(flow, 460).Height, wide.Height - 25 - FlowSpacing);
     // The bar, 12 px high, is centred on the line of its label, 16 px.
-    EXPECT_EQ(wide.Controls[4].Name, "ScrollBar1");
-    EXPECT_EQ(wide.Controls[4].Bounds.Top, wide.Controls[3].Bounds.Top + 2);
+    EXPECT_EQ(wide.Controls[1].Name, "ScrollBar1");
+    EXPECT_EQ(wide.Controls[1].Bounds.Top, wide.Controls[0].Bounds.Top + 2);
     EXPECT_THROW(FlowOf("Panel2"), std::invalid_argument);
 }
 

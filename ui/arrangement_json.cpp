@@ -72,6 +72,24 @@ std::string PanelJson(const PanelPlan& panel, const PlacedPanel& placed)
     return json + "}";
 }
 
+std::string TabStopsJson(const Arrangement& arrangement)
+{
+    std::string json = "[";
+    const char* separator = "";
+    for (const TabStop& stop : TabStopsIn(arrangement)) {
+        json += separator;
+        json += "[";
+        const char* inner = "";
+        for (const std::string_view name : stop) {
+            json += inner + JsonQuoted(name);
+            inner = ",";
+        }
+        json += "]";
+        separator = ",";
+    }
+    return json + "]";
+}
+
 std::string SizeJson(const ViewportSize& size)
 {
     return "{\"width\":" + std::to_string(size.Width) + ",\"height\":" + std::to_string(size.Height) + "}";
@@ -94,20 +112,7 @@ std::string EntryJson(const RangedArrangement& entry)
         json += separator + PanelJson(plan.Panels[i], placed.Panels[i]);
         separator = ",";
     }
-    json += "],\"tabStops\":[";
-    separator = "";
-    for (const TabStop& stop : TabStopsIn(placed)) {
-        json += separator;
-        json += "[";
-        const char* inner = "";
-        for (const std::string_view name : stop) {
-            json += inner + JsonQuoted(name);
-            inner = ",";
-        }
-        json += "]";
-        separator = ",";
-    }
-    return json + "]}";
+    return json + "],\"tabStops\":" + TabStopsJson(placed) + "}";
 }
 
 std::string FlowJson(const PanelFlow& flow)
@@ -166,7 +171,7 @@ std::string ArrangementJson(const Arrangement& arrangement)
                 ",\"controls\":" + ControlsJson(panel.Controls) + "}";
         separator = ",";
     }
-    return json + "]}";
+    return json + "],\"tabStops\":" + TabStopsJson(arrangement) + "}";
 }
 
 std::string ArrangementsJson()

@@ -63,6 +63,15 @@ export function outsideRange(range) {
     return [...lower.map((feature) => `not all and ${feature}`), ...upper].join(', ') || 'not all';
 }
 
+// The Tab stops of the table, and of each range where they differ, by its media
+// features (a viewport in it meets every lower one and none of the upper ones), for the
+// page's script (tab_order.js).
+export function tabOrders(layout) {
+    const same = (stops) => JSON.stringify(stops) === JSON.stringify(layout.tabStops);
+    return { stops: layout.tabStops, ranges: layout.arrangements.list.filter((entry) => !same(entry.tabStops))
+        .map((entry) => ({ ...rangeFeatures(entry), stops: entry.tabStops })) };
+}
+
 const box = ({ left, top, width, height }) => `left: ${left}; top: ${top}; width: ${width}; height: ${height};`;
 
 // A panel over the viewport stays there whatever scrolls beneath, in by its left and top

@@ -51,7 +51,7 @@ TEST(LayoutJson, WritesEachControlOnOneLine)
              R"("tabOrder":3,"accessibleName":"","screenReaderName":"y-zoom","labelFor":"","raisedBevel":false,)"
              R"("checked":false,"grows":"rightward","range":{"minimum":20,"maximum":300,"position":60,"singleStep":1,"pageStep":1}},)",
              R"({"name":"Edit1","kind":"ResultEdit","role":"","parent":"Panel5",)"
-             R"("rect":{"left":227,"top":85,"width":62,"height":22},"caption":"","playingCaption":"",)"
+             R"("rect":{"left":219,"top":85,"width":78,"height":22},"caption":"","playingCaption":"",)"
              R"("font":{"pixels":13,"bold":true},"textColour":[0,0,0],"background":[255,255,255],)"
              R"("tabOrder":2,"accessibleName":"Helligkeitsverlust mit Randverdunkelung",)"
              R"("screenReaderName":"Helligkeitsverlust mit Randverdunkelung","labelFor":"",)"

@@ -4,7 +4,8 @@
 // The window under a reader's own text spacing (WCAG 1.4.12: line height 1.5, letters
 // 0.12 em, words 0.16 em, paragraphs 2 em apart), at the smallest viewport of each of the
 // core's ranges, so in every arrangement and every way a panel flows: no caption is cut,
-// none runs out of its panel, and none covers another control.
+// none runs out of its panel, and none covers another control; no field's value is cut,
+// the readouts' after a compute among them.
 import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, openPage } from './support/browser.mjs';
@@ -61,6 +62,15 @@ function captionFaults() {
     return faults;
 }
 
+// Runs in the page: each field shown whose value its box cuts, across or up and down.
+function valueFaults() {
+    return [...document.querySelectorAll('#Form1 .edit')]
+        .filter((field) => field.checkVisibility() && field.value !== ''
+            && (field.scrollWidth > field.clientWidth || field.scrollHeight > field.clientHeight))
+        .map((field) => `${field.id}'s value "${field.value}" is cut: ${field.scrollWidth} × ${field.scrollHeight} ` +
+            `in ${field.clientWidth} × ${field.clientHeight}`);
+}
+
 const viewports = layoutTable().arrangements.list.map(({ smallest }) => [smallest.width, smallest.height]);
 
 // Every fault in every viewport, found with one browser.
@@ -73,8 +83,10 @@ before(async () => {
             try {
                 await ready(page);
                 await page.click('#Button7');
+                await page.focus('#Button1');
+                await page.press('Enter');
                 await page.evaluate(addStyle, spacing);
-                const found = await page.evaluate(captionFaults);
+                const found = [...await page.evaluate(captionFaults), ...await page.evaluate(valueFaults)];
                 faults.push(...found.map((fault) => `${width} × ${height} (${arrangementFor(width, height).kind}): ${fault}`));
             } finally {
                 await page.close();
@@ -86,7 +98,11 @@ before(async () => {
 });
 
 test('under a reader\'s text spacing no caption is cut or runs out of its panel', () => {
-    assert.deepEqual(faults.filter((fault) => !fault.includes(' covers ')), []);
+    assert.deepEqual(faults.filter((fault) => !fault.includes(' covers ') && !fault.includes('\'s value ')), []);
+});
+
+test('under a reader\'s text spacing no field\'s value is cut', () => {
+    assert.deepEqual(faults.filter((fault) => fault.includes('\'s value ')), []);
 });
 
 test('under a reader\'s text spacing no caption covers another control', () => {

@@ -68,6 +68,7 @@ void TForm1::Arrange(QSize available)
     }
     ApplyArrangement(arrangement);
     arranged_ = std::move(arrangement);
+    SetTabOrder();
     resize(scroller_ == nullptr ? QSize(static_cast<int>(std::ceil(arranged_.Width)),
                                         static_cast<int>(std::ceil(arranged_.Height)))
                                 : available);

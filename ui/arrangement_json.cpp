@@ -124,7 +124,7 @@ std::string FlowJson(const PanelFlow& flow)
         json += "[";
         const char* separator = "";
         for (const std::string_view name : line) {
-            const Rect box = ControlNamed(name).Bounds;
+            const Rect box = TargetBox(ControlNamed(name));
             json += separator + ("{\"name\":" + JsonQuoted(name)) + ",\"minWidth\":" + std::to_string(box.Width) +
                     ",\"minHeight\":" + std::to_string(box.Height) + "}";
             separator = ",";
@@ -157,6 +157,21 @@ std::string BoxJson(const Box& box)
            Hundredths(box.Width) + ",\"height\":" + Hundredths(box.Height);
 }
 
+// The controls whose box outside the table differs from the table's, with its height.
+std::string TargetsJson()
+{
+    std::string json = "[";
+    const char* separator = "";
+    for (const Control& control : Controls()) {
+        const Rect box = TargetBox(control);
+        if (box != control.Bounds) {
+            json += separator + ("{\"name\":" + JsonQuoted(control.Name)) + ",\"height\":" + std::to_string(box.Height) + "}";
+            separator = ",";
+        }
+    }
+    return json + "]";
+}
+
 }  // namespace
 
 std::string ArrangementJson(const Arrangement& arrangement)
@@ -180,7 +195,8 @@ std::string ArrangementsJson()
                        ",\"narrowest\":" + SizeJson(NarrowestScreen) +
                        ",\"plot\":{\"width\":" + std::to_string(PlotSurface::Width) +
                        ",\"height\":" + std::to_string(PlotSurface::Height) + "},\"margin\":" + std::to_string(Margin) +
-                       ",\"flowSpacing\":" + std::to_string(FlowSpacing) + ",\n\"flows\":[";
+                       ",\"flowSpacing\":" + std::to_string(FlowSpacing) + ",\n\"targets\":" + TargetsJson() +
+                       ",\n\"flows\":[";
     const char* separator = "";
     for (const PanelFlow& flow : PanelFlows()) {
         json += separator + FlowJson(flow);

@@ -10,12 +10,13 @@ namespace lumidip::layout {
 // Arrangements() as JSON, for the page's style: one media query per range. Its keys:
 //   "minimumPlotWidth":304, "narrowest":{"width":320,"height":256} (NarrowestScreen),
 //   "plot":{"width":750,"height":500}, "margin":8,
-//   "flowSpacing":8, "flows":[{"panel":"Panel3","lines":[[{"name":"Label8",
+//   "flowSpacing":8, "targets":[{"name":"RadioButton2","height":24},…] (each control
+//   whose box outside the table is higher than the table's, TargetBox), "flows":[{"panel":"Panel3","lines":[[{"name":"Label8",
 //   "minWidth":51,"minHeight":16},…],…]},…] (PanelFlows(), each control with its
 //   smallest box), and "list":[…], one arrangement a line in Arrangements()' order, e.g.
 //   {"kind":"oneColumn","minWidth":0,"maxWidth":345,"minHeight":0,"maxHeight":null,
 //    "smallest":{"width":320,"height":256},"scrolls":true,"plot":{"widthLeft":16,
-//    "heightLeft":null},"width":[[16,1,0]],"height":[[908,0,1]],"panels":[{"name":
+//    "heightLeft":null},"width":[[16,1,0]],"height":[[942,0,1]],"panels":[{"name":
 //    "Panel1","left":[[8,0,0]],"top":[[8,0,0]],"width":[[0,1,0]],"height":[[0,0,1]],
 //    "flows":false},…],"tabStops":[["RadioButton2",…],["ScrollBar1"],…]}, its Tab
 //    stops those of TabStopsIn.

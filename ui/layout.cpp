@@ -213,6 +213,24 @@ std::vector<TabStop> TabStops()
     return chain;
 }
 
+Rect TargetBox(const Control& control)
+{
+    Rect box = control.Bounds;
+    switch (control.Kind) {
+    case ControlKind::RadioButton:
+    case ControlKind::CheckBox:
+    case ControlKind::Edit:
+    case ControlKind::ResultEdit:
+    case ControlKind::Button:
+    case ControlKind::ScrollBar:
+        box.Height = std::max(box.Height, LeastTarget);
+        break;
+    default:
+        break;
+    }
+    return box;
+}
+
 std::string AccessibleName(const Control& control)
 {
     std::string name(control.AccessibleName);

@@ -151,6 +151,15 @@ const Control& ControlFor(Purpose purpose);
 using TabStop = std::vector<std::string_view>;
 std::vector<TabStop> TabStops();
 
+// The least height of a control the pointer works outside the table's arrangement (WCAG
+// 2.5.8's 24 × 24 CSS px; every such control is wider already), where the seed's 12-px
+// bars and 17-px rows would be hard to hit. The table's arrangement keeps the seed's.
+inline constexpr int LeastTarget = 24;
+
+// The control's box outside the table's arrangement: the table's, grown downward to
+// LeastTarget where a pointer works it and it is lower, so that no neighbour moves.
+Rect TargetBox(const Control& control);
+
 // The control's own screen-reader name (see Control::AccessibleName), or empty.
 std::string AccessibleName(const Control& control);
 

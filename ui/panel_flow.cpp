@@ -60,12 +60,12 @@ FlowedPanel Flowed(const PanelFlow& flow, int panelWidth)
             int height = 0;
             while (end < line.size() && (end == first || left + WidthOf(line[end]) <= right)) {
                 left += WidthOf(line[end]) + FlowSpacing;
-                height = std::max(height, ControlNamed(line[end]).Bounds.Height);
+                height = std::max(height, TargetBox(ControlNamed(line[end])).Height);
                 ++end;
             }
             left = FlowSpacing;
             for (std::size_t i = first; i < end; ++i) {
-                const Rect table = ControlNamed(line[i]).Bounds;
+                const Rect table = TargetBox(ControlNamed(line[i]));
                 panel.Controls.push_back({line[i], {left, top + (height - table.Height) / 2, table.Width, table.Height}});
                 left += table.Width + FlowSpacing;
             }

@@ -16,10 +16,9 @@ namespace lumidip::layout {
 // wrap onto the next line where it does not; the lines stand one under the other. The
 // lines in turn give the panel's reading order, which the Tab key follows where the panel
 // flows (TabStopsIn): a label comes before its control, a readout after its check box.
-// Each control keeps the
-// size of its box in the table and stands where Flowed puts it, at fixed pixels: a caption
-// that grows with a reader's text spacing grows as its Growth says, and the lines do not
-// move with it.
+// Each control keeps the size of its box outside the table (TargetBox) and stands where
+// Flowed puts it, at fixed pixels: a caption that grows with a reader's text spacing
+// grows as its Growth says, and the lines do not move with it.
 struct PanelFlow {
     std::string_view Panel;
     std::vector<std::vector<std::string_view>> Lines;

@@ -117,8 +117,11 @@ export function arrangementsStyle(layout) {
     const form = layout.controls.find((control) => control.kind === 'Form').name;
     const base = `#${plot.name} { width: ${plotWidth}; height: ${plotHeight}; }\n` +
         `:root { --plot-height: calc(${plotWidth} * ${arrangements.plot.height} / ${arrangements.plot.width}); }`;
+    // Outside the table every control a pointer works is high enough to hit.
+    const targets = arrangements.targets.map(({ name, height }) => `#${name} { height: ${height}px; }`);
     const ranges = arrangements.list.map((entry) => inRange(entry, [
         `:root { --plot-width: ${plotWidthRule(entry.plot, arrangements)}; }`,
+        ...(entry.kind === 'table' ? [] : targets),
         `#${form} { width: ${length(entry.width)}; height: ${length(entry.height)}; }`,
         ...entry.panels.flatMap((panel) => panelRules(panel, kinds)),
         sharpPlot(entry.plot, arrangements, plot.name),

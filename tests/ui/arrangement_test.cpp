@@ -230,7 +230,7 @@ TEST(ArrangementFor, ScalesThePlotAloneAndNeverBelowItsMinimum)
             if (panel.Flows) {
                 for (std::size_t i = 0; i < panel.Controls.size(); ++i) {
                     const Rect c = panel.Controls[i].Bounds;
-                    const Rect own = ControlNamed(panel.Controls[i].Name).Bounds;
+                    const Rect own = TargetBox(ControlNamed(panel.Controls[i].Name));
                     ASSERT_EQ(c.Width, own.Width);
                     ASSERT_EQ(c.Height, own.Height);
                     ASSERT_GE(c.Left, FlowSpacing);
@@ -453,14 +453,38 @@ TEST(PanelFlows, WrapWhereTheNextControlWouldCrossTheEdge)
     const FlowedPanel wide = Flowed(flow, 347);
     const FlowedPanel narrow = Flowed(flow, 346);
     ASSERT_EQ(wide.Controls[6].Name, "Button6");
-    EXPECT_EQ(wide.Controls[6].Bounds, (Rect{234, 56, 105, 25}));  // Clipboard beside Info
-    EXPECT_EQ(narrow.Controls[6].Bounds, (Rect{8, 89, 105, 25}));  // under Löschen
+    EXPECT_EQ(wide.Controls[6].Bounds, (Rect{234, 72, 105, 25}));  // Clipboard beside Info
+    EXPECT_EQ(narrow.Controls[6].Bounds, (Rect{8, 105, 105, 25}));  // under Löschen
     EXPECT_EQ(narrow.Height, wide.Height);  // "Ende" wraps on both sides
     EXPECT_EQ(Flowed(flow, 460).Height, wide.Height - 25 - FlowSpacing);
-    // The bar, 12 px high, is centred on the line of its label, 16 px.
+    // The bar, as high as a target, and its label, 16 px, centred on their line.
     EXPECT_EQ(wide.Controls[1].Name, "ScrollBar1");
-    EXPECT_EQ(wide.Controls[1].Bounds.Top, wide.Controls[0].Bounds.Top + 2);
+    EXPECT_EQ(wide.Controls[1].Bounds, (Rect{67, 8, 161, LeastTarget}));
+    EXPECT_EQ(wide.Controls[0].Bounds.Top, 8 + (LeastTarget - 16) / 2);
     EXPECT_THROW(FlowOf("Panel2"), std::invalid_argument);
+}
+
+struct TargetCase {
+    std::string_view Control;
+    Rect Expected;
+};
+
+// Outside the table a control the pointer works is at least LeastTarget high, grown
+// downward; a label, and a control high enough, keep the table's box.
+TEST(TargetBox, GrowsALowControlDownward)
+{
+    const TargetCase cases[] = {
+        {"ScrollBar1", {24, 37, 161, 24}},    // 12 px in the table
+        {"RadioButton6", {40, 176, 121, 24}},  // 17 px
+        {"CheckBox2", {16, 128, 169, 24}},
+        {"Edit1", {219, 85, 78, 24}},          // 22 px
+        {"Edit3", {120, 41, 81, 24}},          // as high already
+        {"Button4", {224, 16, 105, 25}},       // higher
+        {"Label8", {22, 17, 51, 16}},          // no target
+    };
+    for (const TargetCase& c : cases) {
+        EXPECT_EQ(TargetBox(ControlNamed(c.Control)), c.Expected) << c.Control;
+    }
 }
 
 }  // namespace

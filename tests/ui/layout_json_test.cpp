@@ -105,22 +105,29 @@ TEST(ArrangementsJson, WritesEachRangeOnOneLine)
     EXPECT_TRUE(json.starts_with(R"({"minimumPlotWidth":304,"narrowest":{"width":320,"height":256},)"
                                  R"("plot":{"width":750,"height":500},"margin":8,)"
                                  R"("flowSpacing":8,)" "\n"
-                                 R"("flows":[{"panel":"Panel3","lines":[[{"name":"Label8","minWidth":51,"minHeight":16},)"));
+                                 R"("targets":[{"name":"RadioButton2","height":24},)"));
+    // Each low control the pointer works, the bars among them, higher outside the table.
+    EXPECT_NE(json.find(R"({"name":"ScrollBar1","height":24},)"), std::string::npos);
+    EXPECT_EQ(json.find(R"({"name":"Label8","height")"), std::string::npos);
+    EXPECT_NE(json.find("}],\n"
+                        R"("flows":[{"panel":"Panel3","lines":[[{"name":"Label8","minWidth":51,"minHeight":16},)"
+                        R"({"name":"ScrollBar1","minWidth":161,"minHeight":24}],)"),
+              std::string::npos);
     EXPECT_NE(json.find("\n"
                         R"({"kind":"oneColumn","minWidth":0,"maxWidth":345,"minHeight":0,"maxHeight":null,)"
                         R"("smallest":{"width":320,"height":256},"scrolls":true,)"
                         R"("plot":{"widthLeft":16,"heightLeft":null},"width":[[16,1,0]],)"
-                        R"("height":[[908,0,1]],"panels":[{"name":"Panel1","left":[[8,0,0]],"top":[[8,0,0]],)"
+                        R"("height":[[942,0,1]],"panels":[{"name":"Panel1","left":[[8,0,0]],"top":[[8,0,0]],)"
                         R"("width":[[0,1,0]],"height":[[0,0,1]],"flows":false},)"),
               std::string::npos);
     // Panel3 flows in the narrowest column, as wide as the plot, the bars first; every
     // panel is as wide, and the credit panel as high as its line.
     EXPECT_NE(json.find(R"({"name":"Panel3","left":[[8,0,0]],"top":[[281,0,1]],"width":[[0,1,0]],)"
-                        R"("height":[[122,0,0]],"flows":true,"controls":[{"name":"Label8","left":8,"top":8,)"
-                        R"("width":51,"height":16},{"name":"ScrollBar1","left":67,"top":10,"width":161,"height":12},)"),
+                        R"("height":[[138,0,0]],"flows":true,"controls":[{"name":"Label8","left":8,"top":12,)"
+                        R"("width":51,"height":16},{"name":"ScrollBar1","left":67,"top":8,"width":161,"height":24},)"),
               std::string::npos);
     EXPECT_NE(json.find(R"({"name":"Panel2","left":[[8,0,0]],"top":[[16,0,1]],"width":[[0,1,0]],)"), std::string::npos);
-    EXPECT_NE(json.find(R"({"name":"Panel7","left":[[8,0,0]],"top":[[871,0,1]],"width":[[0,1,0]],"height":[[29,0,0]],)"
+    EXPECT_NE(json.find(R"({"name":"Panel7","left":[[8,0,0]],"top":[[905,0,1]],"width":[[0,1,0]],"height":[[29,0,0]],)"
                         R"("flows":true,"controls":[{"name":"Label13","left":8,"top":8,"width":119,"height":13}]})"),
               std::string::npos);
     // Its Tab stops: Panel3's in the flow's order.
@@ -159,9 +166,9 @@ TEST(ArrangementJson, WritesThePlacedBoxesInHundredths)
                                  R"("panels":[{"name":"Panel1","left":8,"top":8,"width":374,"height":249.33,)"
                                  R"("controls":[]},)"))
         << json;
-    // At 320 px Panel3 flows, its first label at the flow's edge.
+    // At 320 px Panel3 flows, its first label at the flow's edge, centred on its bar's line.
     EXPECT_NE(layout::ArrangementJson(layout::ArrangementFor(320, 600))
-                  .find(R"("controls":[{"name":"Label8","left":8,"top":8,"width":51,"height":16},)"),
+                  .find(R"("controls":[{"name":"Label8","left":8,"top":12,"width":51,"height":16},)"),
               std::string::npos);
 }
 

@@ -78,12 +78,15 @@ struct ArrangementPlan {
 };
 
 // Half-open ranges of the viewport's width and height, in whole px; none: no bound.
+// CoarsePointer: whether any pointer is coarse, a finger on a touch screen (the page's
+// any-pointer: coarse); none: either. The desktop has no coarse pointer.
 struct ViewportRange {
     int MinWidth = 0;
     std::optional<int> MaxWidth;
     int MinHeight = 0;
     std::optional<int> MaxHeight;
-    bool Holds(double width, double height) const;
+    std::optional<bool> CoarsePointer{};
+    bool Holds(double width, double height, bool coarsePointer = false) const;
 };
 
 struct ViewportSize {
@@ -106,8 +109,8 @@ struct RangedArrangement {
 };
 
 // Every arrangement with the range in which ArrangementFor chooses it: ranges that
-// part nowhere and cover every viewport, so that a page can state each one in a media
-// query. Below 320 px the narrowest is kept, and the page scrolls sideways.
+// part nowhere and cover every viewport under either pointer, so that a page can state
+// each one in a media query. Below 320 px the narrowest is kept, and the page scrolls sideways.
 std::vector<RangedArrangement> Arrangements();
 
 struct Box {
@@ -144,7 +147,7 @@ Arrangement Placed(const ArrangementPlan& plan, double width, double height);
 std::vector<TabStop> TabStopsIn(const Arrangement& arrangement);
 
 // The first arrangement in the order of preference that fits: in width always, in
-// height too unless it scrolls.
-Arrangement ArrangementFor(double width, double height);
+// height too unless it scrolls; under a coarse pointer any but the table's.
+Arrangement ArrangementFor(double width, double height, bool coarsePointer = false);
 
 }  // namespace lumidip::layout

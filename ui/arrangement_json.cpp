@@ -101,7 +101,9 @@ std::string EntryJson(const RangedArrangement& entry)
     const ArrangementPlan& plan = entry.Plan;
     std::string json = "{\"kind\":" + JsonQuoted(NameOf(ArrangementKindNames, plan.Kind)) + ",\"minWidth\":" + Number(range.MinWidth) +
                        ",\"maxWidth\":" + Number(range.MaxWidth) + ",\"minHeight\":" + Number(range.MinHeight) +
-                       ",\"maxHeight\":" + Number(range.MaxHeight) + ",\"smallest\":" + SizeJson(entry.Smallest()) +
+                       ",\"maxHeight\":" + Number(range.MaxHeight) +
+                       ",\"coarsePointer\":" + (range.CoarsePointer ? (*range.CoarsePointer ? "true" : "false") : "null") +
+                       ",\"smallest\":" + SizeJson(entry.Smallest()) +
                        ",\"scrolls\":" + (plan.Scrolls ? "true" : "false") +
                        ",\"plot\":{\"widthLeft\":" + Number(plan.Plot.WidthLeft) +
                        ",\"heightLeft\":" + Number(plan.Plot.HeightLeft) + "},\"width\":" + LengthJson(plan.Width) +

@@ -15,7 +15,7 @@ namespace lumidip::layout {
 //   "minWidth":51,"minHeight":16},…],…]},…] (PanelFlows(), each control with its
 //   smallest box), and "list":[…], one arrangement a line in Arrangements()' order, e.g.
 //   {"kind":"oneColumn","minWidth":0,"maxWidth":345,"minHeight":0,"maxHeight":null,
-//    "smallest":{"width":320,"height":256},"scrolls":true,"plot":{"widthLeft":16,
+//    "coarsePointer":null,"smallest":{"width":320,"height":256},"scrolls":true,"plot":{"widthLeft":16,
 //    "heightLeft":null},"width":[[16,1,0]],"height":[[942,0,1]],"panels":[{"name":
 //    "Panel1","left":[[8,0,0]],"top":[[8,0,0]],"width":[[0,1,0]],"height":[[0,0,1]],
 //    "flows":false},…],"tabStops":[["RadioButton2",…],["ScrollBar1"],…]}, its Tab
@@ -25,7 +25,8 @@ namespace lumidip::layout {
 // throughout the range. A panel with "overViewport":true (PanelPlan::OverViewport) stands
 // "left" and "top" in from each edge of the viewport, at least "width" and "height" large.
 // A range holds widths from "minWidth" up to but not "maxWidth" (null: no bound), and
-// so for heights; "smallest" is a viewport in it (RangedArrangement::Smallest). A
+// so for heights, under a coarse pointer only where "coarsePointer" is true, under a fine
+// one only where it is false; "smallest" is a viewport in it (RangedArrangement::Smallest). A
 // length is the largest of its terms [px, w, h]: px plus w times the plot's width plus
 // h times its height. The plot's width is 750 where "plot" has two nulls; else
 // min(750, viewport width − "widthLeft", (viewport height − "heightLeft") × 3 / 2) with

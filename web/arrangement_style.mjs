@@ -41,12 +41,16 @@ function plotWidthRule({ widthLeft, heightLeft }, { plot, minimumPlotWidth }) {
 
 // A half-open range of widths and heights as media features, each a minimum, so that
 // every edge holds exactly whatever fraction of a pixel the zoom gives: a viewport in the
-// range meets every lower one and none of the upper ones.
-function rangeFeatures({ minWidth, maxWidth, minHeight, maxHeight }) {
+// range meets every lower one and none of the upper ones. A range for one kind of pointer
+// alone meets a finger's feature as a lower one, or, for a mouse, never as an upper one.
+const fingerFeature = '(any-pointer: coarse)';
+function rangeFeatures({ minWidth, maxWidth, minHeight, maxHeight, coarsePointer }) {
     const features = (bounds) => bounds.filter(([bound]) => bound !== null && bound > 0)
         .map(([bound, feature]) => `(${feature}: ${bound}px)`);
-    return { lower: features([[minWidth, 'min-width'], [minHeight, 'min-height']]),
-        upper: features([[maxWidth, 'min-width'], [maxHeight, 'min-height']]) };
+    return { lower: [...features([[minWidth, 'min-width'], [minHeight, 'min-height']]),
+        ...(coarsePointer === true ? [fingerFeature] : [])],
+    upper: [...features([[maxWidth, 'min-width'], [maxHeight, 'min-height']]),
+        ...(coarsePointer === false ? [fingerFeature] : [])] };
 }
 
 // The rules inside the range: each upper bound is a nested "not" query.

@@ -332,12 +332,14 @@ TEST(TabStopsIn, FollowTheFlowedPanelsOrder)
 TEST(Arrangements, AgreeWithArrangementForOnEitherSideOfEveryEdge)
 {
     const std::vector<RangedArrangement> list = Arrangements();
-    for (const Viewport v : ViewportsToCheck()) {
-        SCOPED_TRACE(Named(v));
-        const auto holds = [&v](const RangedArrangement& entry) { return entry.Viewport.Holds(v.Width, v.Height); };
-        ASSERT_EQ(std::count_if(list.begin(), list.end(), holds), 1);
-        const RangedArrangement& entry = *std::find_if(list.begin(), list.end(), holds);
-        ASSERT_EQ(Placed(entry.Plan, v.Width, v.Height), ArrangementFor(v.Width, v.Height));
+    for (const bool finger : {false, true}) {
+        for (const Viewport v : ViewportsToCheck()) {
+            SCOPED_TRACE(Named(v) + (finger ? " under a finger" : ""));
+            const auto holds = [&](const RangedArrangement& entry) { return entry.Viewport.Holds(v.Width, v.Height, finger); };
+            ASSERT_EQ(std::count_if(list.begin(), list.end(), holds), 1);
+            const RangedArrangement& entry = *std::find_if(list.begin(), list.end(), holds);
+            ASSERT_EQ(Placed(entry.Plan, v.Width, v.Height), ArrangementFor(v.Width, v.Height, finger));
+        }
     }
     // Below the narrowest viewport the narrowest arrangement stays.
     EXPECT_EQ(list.front().Viewport.MinWidth, 0);
@@ -351,8 +353,9 @@ TEST(Arrangements, EachRangesSmallestViewportIsInItAndChoosesItsPlan)
     for (const RangedArrangement& entry : Arrangements()) {
         const ViewportSize v = entry.Smallest();
         SCOPED_TRACE(std::to_string(v.Width) + " x " + std::to_string(v.Height));
-        EXPECT_TRUE(entry.Viewport.Holds(v.Width, v.Height));
-        EXPECT_EQ(ArrangementFor(v.Width, v.Height), Placed(entry.Plan, v.Width, v.Height));
+        const bool finger = entry.Viewport.CoarsePointer.value_or(false);
+        EXPECT_TRUE(entry.Viewport.Holds(v.Width, v.Height, finger));
+        EXPECT_EQ(ArrangementFor(v.Width, v.Height, finger), Placed(entry.Plan, v.Width, v.Height));
     }
 }
 
@@ -391,7 +394,8 @@ TEST(Arrangements, StateEveryKindOnceAtLeastAndNoStepTwice)
             // Two ranges of one plan that touch would be one.
             const ViewportRange& a = list[j].Viewport;
             const ViewportRange& b = list[i].Viewport;
-            const bool sideBySide = a.MaxWidth == b.MinWidth && a.MinHeight == b.MinHeight && a.MaxHeight == b.MaxHeight;
+            const bool sideBySide = a.MaxWidth == b.MinWidth && a.MinHeight == b.MinHeight &&
+                                    a.MaxHeight == b.MaxHeight && a.CoarsePointer == b.CoarsePointer;
             EXPECT_FALSE(list[i].Plan == list[j].Plan && sideBySide) << i << " and " << j;
         }
     }
@@ -462,6 +466,30 @@ TEST(PanelFlows, WrapWhereTheNextControlWouldCrossTheEdge)
     EXPECT_EQ(wide.Controls[1].Bounds, (Rect{67, 8, 161, LeastTarget}));
     EXPECT_EQ(wide.Controls[0].Bounds.Top, 8 + (LeastTarget - 16) / 2);
     EXPECT_THROW(FlowOf("Panel2"), std::invalid_argument);
+}
+
+// Under a finger the table's arrangement gives way to the next that fits, where a mouse
+// keeps it; away from the table both pointers share their ranges.
+TEST(ArrangementFor, UnderAFingerNeverTheTable)
+{
+    for (const Viewport v : ViewportsToCheck()) {
+        SCOPED_TRACE(Named(v));
+        const Arrangement mouse = ArrangementFor(v.Width, v.Height);
+        const Arrangement finger = ArrangementFor(v.Width, v.Height, true);
+        ASSERT_NE(finger.Kind, ArrangementKind::Table);
+        if (mouse.Kind != ArrangementKind::Table) {
+            ASSERT_EQ(finger, mouse);
+        }
+    }
+    EXPECT_EQ(ArrangementFor(1180, 820).Kind, ArrangementKind::Table);  // an iPad on its side
+    EXPECT_EQ(ArrangementFor(1180, 820, true).Kind, ArrangementKind::PanelsBeside);
+    const std::vector<RangedArrangement> list = Arrangements();
+    EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const RangedArrangement& entry) {
+        return entry.Viewport.CoarsePointer == std::nullopt;
+    }));
+    for (const RangedArrangement& entry : list) {
+        EXPECT_TRUE(entry.Plan.Kind != ArrangementKind::Table || entry.Viewport.CoarsePointer == false);
+    }
 }
 
 struct TargetCase {

@@ -115,7 +115,7 @@ TEST(ArrangementsJson, WritesEachRangeOnOneLine)
               std::string::npos);
     EXPECT_NE(json.find("\n"
                         R"({"kind":"oneColumn","minWidth":0,"maxWidth":345,"minHeight":0,"maxHeight":null,)"
-                        R"("smallest":{"width":320,"height":256},"scrolls":true,)"
+                        R"("coarsePointer":null,"smallest":{"width":320,"height":256},"scrolls":true,)"
                         R"("plot":{"widthLeft":16,"heightLeft":null},"width":[[16,1,0]],)"
                         R"("height":[[942,0,1]],"panels":[{"name":"Panel1","left":[[8,0,0]],"top":[[8,0,0]],)"
                         R"("width":[[0,1,0]],"height":[[0,0,1]],"flows":false},)"),
@@ -144,7 +144,8 @@ TEST(ArrangementsJson, WritesEachRangeOnOneLine)
         const std::string bounds = "\"minWidth\":" + std::to_string(range.MinWidth) +
                                    ",\"maxWidth\":" + Bound(range.MaxWidth) +
                                    ",\"minHeight\":" + std::to_string(range.MinHeight) +
-                                   ",\"maxHeight\":" + Bound(range.MaxHeight) +
+                                   ",\"maxHeight\":" + Bound(range.MaxHeight) + ",\"coarsePointer\":" +
+                                   (range.CoarsePointer ? (*range.CoarsePointer ? "true" : "false") : "null") +
                                    ",\"smallest\":{\"width\":" + std::to_string(entry.Smallest().Width) +
                                    ",\"height\":" + std::to_string(entry.Smallest().Height) + "}" +
                                    ",\"scrolls\":" + (entry.Plan.Scrolls ? "true" : "false") +

@@ -11,7 +11,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { lacks, launch, openPage } from './support/browser.mjs';
-import { arrangementFor, layoutTable } from './support/scenario_player.mjs';
+import { layoutTable } from './support/scenario_player.mjs';
 import { screens } from './support/screens.mjs';
 import { nextFrame, ready } from './support/window.mjs';
 
@@ -23,6 +23,13 @@ const creditPanel = 'Panel7';
 const creditLine = layout.controls.find((control) => control.parent === creditPanel);
 // A control of each kind that takes the focus, each on another ground.
 const ringed = ['Button1', 'Edit3', 'Edit1', 'ScrollBar1', 'CheckBox1'];
+
+// The core's range for the viewport and pointer, with its arrangement.
+function rangeFor(width, height, finger) {
+    const inside = (from, below, at) => at >= from && (below === null || at < below);
+    return layout.arrangements.list.find((entry) => inside(entry.minWidth, entry.maxWidth, width)
+        && inside(entry.minHeight, entry.maxHeight, height) && (entry.coarsePointer ?? finger) === finger);
+}
 
 function luminance([red, green, blue]) {
     const linear = (c) => (c / 255 <= 0.04045 ? c / 255 / 12.92 : ((c / 255 + 0.055) / 1.055) ** 2.4);
@@ -125,7 +132,9 @@ for (const screen of screens) {
         async (t) => {
             const viewport = { width: Math.floor(screen.width / screen.zoom), height: Math.floor(screen.height / screen.zoom) };
             const deviceScaleFactor = lacks.deviceScaleFactor ? 1 : screen.zoom;
-            const page = await openPage(browser, { viewport, deviceScaleFactor });
+            // A finger where the engine can give the page a touch screen.
+            const finger = screen.touch && !lacks.touchScreen;
+            const page = await openPage(browser, { viewport, deviceScaleFactor, touch: finger });
             try {
                 await ready(page);
                 if (lacks.narrowWindow && await page.evaluate(() => innerWidth) > viewport.width) {
@@ -136,10 +145,12 @@ for (const screen of screens) {
                 await page.focus('#Button7');
                 await page.press('Enter');
                 await nextFrame(page);
-                const core = arrangementFor(viewport.width, viewport.height);
-                const label = `${screen.name} (${core.kind})`;
+                const core = rangeFor(viewport.width, viewport.height, finger);
+                const label = `${screen.name}${finger ? ' with touch' : ''} (${core.kind})`;
+                assert.equal(await page.evaluate(() => matchMedia('(any-pointer: coarse)').matches), finger,
+                    `${label}: a coarse pointer`);
 
-                // Targets: outside the table at least 24 × 24 CSS px.
+                // Targets: outside the table, which a finger never gets, at least 24 × 24 CSS px.
                 const shown = await page.evaluate(targets);
                 const smallest = Math.min(...shown.map(({ width, height }) => Math.min(width, height)));
                 if (core.kind !== 'table') {
@@ -147,14 +158,14 @@ for (const screen of screens) {
                     assert.deepEqual(small.map(({ id, width, height }) => `${id} ${width} × ${height}`), [],
                         `${label}: targets under 24 × 24`);
                 }
-                if (screen.touch) {
+                if (finger) {
                     await t.test('under a finger every target is 44 × 44', { todo: 'the touch sizes are not built yet' }, () => {
                         assert.deepEqual(shown.filter(({ width, height }) => width < 44 || height < 44).map(({ id }) => id), []);
                     });
                 }
 
                 // One column: the panels share one edge; the credit panel holds its line.
-                const flowed = core.panels.filter((panel) => panel.controls.length > 0).map(({ name }) => ({
+                const flowed = core.panels.filter((panel) => panel.flows).map(({ name }) => ({
                     name,
                     stops: core.tabStops.map(([first]) => first)
                         .filter((stop) => layout.controls.find((c) => c.name === stop).parent === name),
@@ -207,7 +218,7 @@ for (const screen of screens) {
                         weakest = Math.min(weakest, best);
                     }
                 }
-                figures.push(`${screen.name}${screen.touch ? ' touch' : ''} | ${core.kind} | ${smallest.toFixed(1)} | `
+                figures.push(`${screen.name}${finger ? ' touch' : ''} | ${core.kind} | ${smallest.toFixed(1)} | `
                     + `${thinnest.toFixed(2)} | ${weakest.toFixed(2)}`);
                 assert.deepEqual(await page.errors(), []);
             } finally {

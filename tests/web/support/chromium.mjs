@@ -42,8 +42,8 @@ export async function launch({ wholeBrowser }) {
     return {
         version: async () => browser.version(),
         async open(url, { locale, permissions, initScript, viewport, deviceScaleFactor = 1, inRunningBrowser = false,
-            forcedColors }) {
-            const settings = { locale, permissions, viewport, deviceScaleFactor, forcedColors };
+            forcedColors, touch = false }) {
+            const settings = { locale, permissions, viewport, deviceScaleFactor, forcedColors, hasTouch: touch };
             const context = inRunningBrowser ? await runningContext(settings) : await browser.newContext(settings);
             const page = await context.newPage();
             const requests = [];

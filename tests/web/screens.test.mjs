@@ -200,6 +200,10 @@ for (const screen of screens) {
                     await page.focus(`#${id}`);
                     await page.press('Tab');
                     await page.press('Shift+Tab');
+                    if (lacks.activeWindow && !await page.evaluate(() => document.activeElement.matches(':focus'))) {
+                        t.diagnostic(`${label}: no ring measured, ${lacks.activeWindow}`);
+                        break;
+                    }
                     await page.evaluate((name) => document.getElementById(name).scrollIntoView({ block: 'center' }), id);
                     await nextFrame(page);
                     await nextFrame(page);

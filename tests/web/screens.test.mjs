@@ -223,7 +223,8 @@ for (const screen of screens) {
                     }
                 }
                 figures.push(`${screen.name}${finger ? ' touch' : ''} | ${core.kind} | ${smallest.toFixed(1)} | `
-                    + `${thinnest.toFixed(2)} | ${weakest.toFixed(2)}`);
+                    + `${Number.isFinite(thinnest) ? thinnest.toFixed(2) : 'not measured'} | `
+                    + `${Number.isFinite(weakest) ? weakest.toFixed(2) : 'not measured'}`);
                 assert.deepEqual(await page.errors(), []);
             } finally {
                 await page.close();

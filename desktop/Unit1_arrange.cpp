@@ -68,6 +68,7 @@ void TForm1::Arrange(QSize available)
     }
     ApplyArrangement(arrangement);
     arranged_ = std::move(arrangement);
+    SetTabOrder();
     resize(scroller_ == nullptr ? QSize(static_cast<int>(std::ceil(arranged_.Width)),
                                         static_cast<int>(std::ceil(arranged_.Height)))
                                 : available);
@@ -94,6 +95,13 @@ void TForm1::ApplyArrangement(const layout::Arrangement& arrangement)
         delete std::exchange(scroller_, nullptr);
     }
 
+    // Outside the table, a control the pointer works is high enough to hit.
+    for (const layout::Control& control : layout::Controls()) {
+        const layout::Rect target = layout::TargetBox(control);
+        if (target != control.Bounds) {
+            Widget<QWidget>(control.Name).setGeometry(Pixels(table ? control.Bounds : target));
+        }
+    }
     const std::string_view plot = layout::ControlFor(layout::Purpose::Plot).Parent;
     for (const layout::PlacedPanel& placed : arrangement.Panels) {
         QRect box = Pixels(placed.Bounds);
@@ -113,7 +121,8 @@ void TForm1::ApplyArrangement(const layout::Arrangement& arrangement)
             }
             for (const auto& line : flow.Lines) {
                 for (const std::string_view control : line) {
-                    Widget<QWidget>(control).setGeometry(Pixels(layout::ControlNamed(control).Bounds));
+                    const layout::Control& row = layout::ControlNamed(control);
+                    Widget<QWidget>(control).setGeometry(Pixels(table ? row.Bounds : layout::TargetBox(row)));
                 }
             }
             for (const layout::FlowedControl& control : placed.Controls) {

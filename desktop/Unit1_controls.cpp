@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "desktop/accessible_roles.h"
+#include "desktop/focus_ring.h"
 #include "desktop/grey_map.h"
 #include "desktop/intro_text.h"
 #include "desktop/plot_image.h"
@@ -242,14 +243,16 @@ void TForm1::CreateControls()
         }
     }
     plot_ = &Widget<PlotImage>(layout::ControlFor(layout::Purpose::Plot).Name);
+    new FocusRing(*this);
 }
 
 // Qt makes the radio buttons of one stop a single stop by itself: Tab lands on the
-// checked one. The arrow keys among them are the core's.
+// checked one. The arrow keys among them are the core's. A flowed panel's stops go in
+// the order its controls stand.
 void TForm1::SetTabOrder()
 {
     QWidget* previous = nullptr;
-    for (const layout::TabStop& stop : layout::TabStops()) {
+    for (const layout::TabStop& stop : layout::TabStopsIn(arranged_)) {
         for (const std::string_view name : stop) {
             QWidget* next = &Widget<QWidget>(name);
             if (previous != nullptr) {

@@ -138,6 +138,13 @@ std::optional<int> LeftFor(const Length& length, const Term& growth)
     return left;
 }
 
+bool FlowsInEveryColumn(std::string_view panel)
+{
+    const auto flows = PanelFlows();
+    return std::any_of(flows.begin(), flows.end(),
+                       [panel](const PanelFlow& flow) { return flow.Panel == panel && flow.InEveryColumn; });
+}
+
 bool ReadsBefore(const PanelPlan& a, const PanelPlan& b)
 {
     return *ControlNamed(a.Name).TabOrder < *ControlNamed(b.Name).TabOrder;
@@ -185,11 +192,14 @@ ArrangementPlan StackedPlan(ArrangementKind kind, double viewportWidth)
                 if (name == plot) {
                     panel.Width = PlotWidth;
                     panel.Height = PlotHeight;
-                } else if (oneColumn && table.Width > columnWidth) {
-                    // A flowed panel is as wide as the column, which is then the plot's width.
-                    panel.Flows = true;
+                } else if (oneColumn) {
+                    // Every panel as wide as the column, which is then the plot's width, so
+                    // that the column has one edge.
                     panel.Width = PlotWidth;
-                    panel.Height = Pixels(Flowed(FlowOf(name), static_cast<int>(columnWidth)).Height);
+                    panel.Flows = table.Width > columnWidth || FlowsInEveryColumn(name);
+                    if (panel.Flows) {
+                        panel.Height = Pixels(Flowed(FlowOf(name), static_cast<int>(columnWidth)).Height);
+                    }
                 }
                 widest = Max(widest, panel.Width);
                 columnTop = Plus(Plus(columnTop, panel.Height), Pixels(Margin));
@@ -225,10 +235,14 @@ bool Fits(const ArrangementPlan& plan, double width, double height)
     return width >= MinimumOf(plan.Width) && (plan.Scrolls || height >= MinimumOf(plan.Height));
 }
 
-ArrangementPlan ChosenPlan(double width, double height)
+// Under a finger the table's 12-px bars cannot be worked: its arrangement gives way.
+ArrangementPlan ChosenPlan(double width, double height, bool coarsePointer)
 {
     width = std::max(width, static_cast<double>(NarrowestViewport));
     for (const ArrangementKind kind : Preference) {
+        if (coarsePointer && kind == ArrangementKind::Table) {
+            continue;
+        }
         ArrangementPlan plan = PlanFor(kind, width);
         if (Fits(plan, width, height)) {
             return plan;
@@ -285,10 +299,10 @@ std::optional<int> Next(const std::vector<int>& bounds, std::size_t i)
 
 }  // namespace
 
-bool ViewportRange::Holds(double width, double height) const
+bool ViewportRange::Holds(double width, double height, bool coarsePointer) const
 {
     return width >= MinWidth && (!MaxWidth || width < *MaxWidth) && height >= MinHeight &&
-           (!MaxHeight || height < *MaxHeight);
+           (!MaxHeight || height < *MaxHeight) && (!CoarsePointer || *CoarsePointer == coarsePointer);
 }
 
 ViewportSize RangedArrangement::Smallest() const
@@ -301,7 +315,7 @@ ViewportSize RangedArrangement::Smallest() const
             within(NarrowestScreen.Height, Viewport.MinHeight, Viewport.MaxHeight)};
 }
 
-std::vector<RangedArrangement> Arrangements()
+std::vector<RangedArrangement> RangesFor(bool coarsePointer)
 {
     const auto [widths, heights] = Bounds();
     // Each strip of widths parted by height where the choice changes; a part like one of
@@ -311,7 +325,7 @@ std::vector<RangedArrangement> Arrangements()
     for (std::size_t i = 0; i < widths.size(); ++i) {
         std::vector<RangedArrangement> strip;
         for (std::size_t j = 0; j < heights.size(); ++j) {
-            ArrangementPlan plan = ChosenPlan(widths[i], heights[j]);
+            ArrangementPlan plan = ChosenPlan(widths[i], heights[j], coarsePointer);
             if (!strip.empty() && strip.back().Plan == plan) {
                 strip.back().Viewport.MaxHeight = Next(heights, j);
             } else {
@@ -334,6 +348,32 @@ std::vector<RangedArrangement> Arrangements()
             }
         }
         previous = std::move(current);
+    }
+    return list;
+}
+
+std::vector<RangedArrangement> Arrangements()
+{
+    // A range that both pointers share holds for either; the others each for theirs.
+    std::vector<RangedArrangement> fingers = RangesFor(true);
+    std::vector<RangedArrangement> list;
+    for (RangedArrangement& entry : RangesFor(false)) {
+        const auto same = std::find_if(fingers.begin(), fingers.end(), [&entry](const RangedArrangement& other) {
+            const ViewportRange& a = entry.Viewport;
+            const ViewportRange& b = other.Viewport;
+            return a.MinWidth == b.MinWidth && a.MaxWidth == b.MaxWidth && a.MinHeight == b.MinHeight &&
+                   a.MaxHeight == b.MaxHeight && entry.Plan == other.Plan;
+        });
+        if (same != fingers.end()) {
+            fingers.erase(same);
+        } else {
+            entry.Viewport.CoarsePointer = false;
+        }
+        list.push_back(std::move(entry));
+    }
+    for (RangedArrangement& entry : fingers) {
+        entry.Viewport.CoarsePointer = true;
+        list.push_back(std::move(entry));
     }
     return list;
 }
@@ -362,9 +402,38 @@ Arrangement Placed(const ArrangementPlan& plan, double viewportWidth, double hei
     return placed;
 }
 
-Arrangement ArrangementFor(double width, double height)
+std::vector<TabStop> TabStopsIn(const Arrangement& arrangement)
 {
-    return Placed(ChosenPlan(width, height), width, height);
+    std::vector<TabStop> chain = TabStops();
+    for (const PlacedPanel& panel : arrangement.Panels) {
+        if (!panel.Flows) {
+            continue;
+        }
+        // The panel's stops keep their places in the chain and take the flow's order.
+        std::vector<std::size_t> places;
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            if (ControlNamed(chain[i].front()).Parent == panel.Name) {
+                places.push_back(i);
+            }
+        }
+        std::vector<TabStop> flowed;
+        for (const FlowedControl& control : panel.Controls) {
+            for (const std::size_t i : places) {
+                if (chain[i].front() == control.Name) {
+                    flowed.push_back(chain[i]);
+                }
+            }
+        }
+        for (std::size_t k = 0; k < places.size(); ++k) {
+            chain[places[k]] = flowed[k];
+        }
+    }
+    return chain;
+}
+
+Arrangement ArrangementFor(double width, double height, bool coarsePointer)
+{
+    return Placed(ChosenPlan(width, height, coarsePointer), width, height);
 }
 
 }  // namespace lumidip::layout

@@ -88,12 +88,15 @@ struct ArrangementPlan {
 };
 
 // Half-open ranges of the viewport's width and height, in whole px; none: no bound.
+// CoarsePointer: whether any pointer is coarse, a finger on a touch screen (the page's
+// any-pointer: coarse); none: either. The desktop has no coarse pointer.
 struct ViewportRange {
     int MinWidth = 0;
     std::optional<int> MaxWidth;
     int MinHeight = 0;
     std::optional<int> MaxHeight;
-    bool Holds(double width, double height) const;
+    std::optional<bool> CoarsePointer{};
+    bool Holds(double width, double height, bool coarsePointer = false) const;
 };
 
 struct ViewportSize {
@@ -116,8 +119,8 @@ struct RangedArrangement {
 };
 
 // Every arrangement with the range in which ArrangementFor chooses it: ranges that
-// part nowhere and cover every viewport, so that a page can state each one in a media
-// query. Below 320 px the narrowest is kept, and the page scrolls sideways.
+// part nowhere and cover every viewport under either pointer, so that a page can state
+// each one in a media query. Below 320 px the narrowest is kept, and the page scrolls sideways.
 std::vector<RangedArrangement> Arrangements();
 
 struct Box {
@@ -149,8 +152,12 @@ struct Arrangement {
 // The plan with the plot's size that the viewport gives it.
 Arrangement Placed(const ArrangementPlan& plan, double width, double height);
 
+// The Tab key's stops where the controls stand so: within a flowed panel in the flow's
+// reading order (PanelFlow), in the table's elsewhere, as the seed has them.
+std::vector<TabStop> TabStopsIn(const Arrangement& arrangement);
+
 // The first arrangement in the order of preference that fits: in width always, in
-// height too unless it scrolls.
-Arrangement ArrangementFor(double width, double height);
+// height too unless it scrolls; under a coarse pointer any but the table's.
+Arrangement ArrangementFor(double width, double height, bool coarsePointer = false);
 
 }  // namespace lumidip::layout

@@ -77,6 +77,24 @@ std::string PanelJson(const PanelPlan& panel, const PlacedPanel& placed)
     return json + "}";
 }
 
+std::string TabStopsJson(const Arrangement& arrangement)
+{
+    std::string json = "[";
+    const char* separator = "";
+    for (const TabStop& stop : TabStopsIn(arrangement)) {
+        json += separator;
+        json += "[";
+        const char* inner = "";
+        for (const std::string_view name : stop) {
+            json += inner + JsonQuoted(name);
+            inner = ",";
+        }
+        json += "]";
+        separator = ",";
+    }
+    return json + "]";
+}
+
 std::string SizeJson(const ViewportSize& size)
 {
     return "{\"width\":" + std::to_string(size.Width) + ",\"height\":" + std::to_string(size.Height) + "}";
@@ -88,7 +106,9 @@ std::string EntryJson(const RangedArrangement& entry)
     const ArrangementPlan& plan = entry.Plan;
     std::string json = "{\"kind\":" + JsonQuoted(NameOf(ArrangementKindNames, plan.Kind)) + ",\"minWidth\":" + Number(range.MinWidth) +
                        ",\"maxWidth\":" + Number(range.MaxWidth) + ",\"minHeight\":" + Number(range.MinHeight) +
-                       ",\"maxHeight\":" + Number(range.MaxHeight) + ",\"smallest\":" + SizeJson(entry.Smallest()) +
+                       ",\"maxHeight\":" + Number(range.MaxHeight) +
+                       ",\"coarsePointer\":" + (range.CoarsePointer ? (*range.CoarsePointer ? "true" : "false") : "null") +
+                       ",\"smallest\":" + SizeJson(entry.Smallest()) +
                        ",\"scrolls\":" + (plan.Scrolls ? "true" : "false") +
                        ",\"plot\":{\"widthLeft\":" + Number(plan.Plot.WidthLeft) +
                        ",\"heightLeft\":" + Number(plan.Plot.HeightLeft) + "},\"width\":" + LengthJson(plan.Width) +
@@ -99,7 +119,7 @@ std::string EntryJson(const RangedArrangement& entry)
         json += separator + PanelJson(plan.Panels[i], placed.Panels[i]);
         separator = ",";
     }
-    return json + "]}";
+    return json + "],\"tabStops\":" + TabStopsJson(placed) + "}";
 }
 
 std::string FlowJson(const PanelFlow& flow)
@@ -111,7 +131,7 @@ std::string FlowJson(const PanelFlow& flow)
         json += "[";
         const char* separator = "";
         for (const std::string_view name : line) {
-            const Rect box = ControlNamed(name).Bounds;
+            const Rect box = TargetBox(ControlNamed(name));
             json += separator + ("{\"name\":" + JsonQuoted(name)) + ",\"minWidth\":" + std::to_string(box.Width) +
                     ",\"minHeight\":" + std::to_string(box.Height) + "}";
             separator = ",";
@@ -144,6 +164,21 @@ std::string BoxJson(const Box& box)
            Hundredths(box.Width) + ",\"height\":" + Hundredths(box.Height);
 }
 
+// The controls whose box outside the table differs from the table's, with its height.
+std::string TargetsJson()
+{
+    std::string json = "[";
+    const char* separator = "";
+    for (const Control& control : Controls()) {
+        const Rect box = TargetBox(control);
+        if (box != control.Bounds) {
+            json += separator + ("{\"name\":" + JsonQuoted(control.Name)) + ",\"height\":" + std::to_string(box.Height) + "}";
+            separator = ",";
+        }
+    }
+    return json + "]";
+}
+
 }  // namespace
 
 std::string ArrangementJson(const Arrangement& arrangement)
@@ -158,7 +193,7 @@ std::string ArrangementJson(const Arrangement& arrangement)
                 ",\"controls\":" + ControlsJson(panel.Controls) + "}";
         separator = ",";
     }
-    return json + "]}";
+    return json + "],\"tabStops\":" + TabStopsJson(arrangement) + "}";
 }
 
 std::string ArrangementsJson()
@@ -169,7 +204,8 @@ std::string ArrangementsJson()
                        ",\"height\":" + std::to_string(PlotSurface::Height) +
                        ",\"size\":" + JsonQuoted(NameOf(DeviceRoundingNames, PlotSizeRounding)) +
                        ",\"place\":" + JsonQuoted(NameOf(DeviceRoundingNames, PlotPlaceRounding)) + "},\"margin\":" + std::to_string(Margin) +
-                       ",\"flowSpacing\":" + std::to_string(FlowSpacing) + ",\n\"flows\":[";
+                       ",\"flowSpacing\":" + std::to_string(FlowSpacing) + ",\n\"targets\":" + TargetsJson() +
+                       ",\n\"flows\":[";
     const char* separator = "";
     for (const PanelFlow& flow : PanelFlows()) {
         json += separator + FlowJson(flow);

@@ -131,10 +131,12 @@ constexpr std::array Table{
     Panel("Panel5", {368, 516, 329, 185}, 4, texts::ComputePanelName),
     Button("Button1", "Panel5", {46, 16, 235, 25}, texts::ComputeCaption, 0),
     Growing(Growth::BothWays, Label("Label5", "Panel5", {207, 65, 102, 16}, texts::LossHeading, Regular, "Edit1")),
+    // Each readout centred under the heading and wide enough for "00,000 %" under a
+    // reader's wider letters and words (WCAG 1.4.12), which a field cannot grow for.
     CurveChoice("CheckBox1", {16, 88, 161, 17}, texts::LimbDarkenedCaption, 1, true),
-    Result("Edit1", {227, 85, 62, 22}, 2, "CheckBox1"),
+    Result("Edit1", {219, 85, 78, 22}, 2, "CheckBox1"),
     CurveChoice("CheckBox2", {16, 128, 169, 17}, texts::UniformCaption, 3, false),
-    Result("Edit2", {227, 125, 62, 22}, 4, "CheckBox2"),
+    Result("Edit2", {219, 125, 78, 22}, 4, "CheckBox2"),
     // Below the readouts, the last stop before the intro page's, so no stop moves.
     Control{.Name = "Button8", .Kind = ControlKind::Button, .Role = Purpose::Sound, .Parent = "Panel5",
             .Bounds = {46, 154, 235, 25}, .Caption = texts::ListenCaption, .PlayingCaption = texts::StopCaption,
@@ -210,6 +212,24 @@ std::vector<TabStop> TabStops()
         }
     }
     return chain;
+}
+
+Rect TargetBox(const Control& control)
+{
+    Rect box = control.Bounds;
+    switch (control.Kind) {
+    case ControlKind::RadioButton:
+    case ControlKind::CheckBox:
+    case ControlKind::Edit:
+    case ControlKind::ResultEdit:
+    case ControlKind::Button:
+    case ControlKind::ScrollBar:
+        box.Height = std::max(box.Height, LeastTarget);
+        break;
+    default:
+        break;
+    }
+    return box;
 }
 
 std::string AccessibleName(const Control& control)

@@ -89,6 +89,17 @@ struct BarParts {
 };
 inline constexpr BarParts ZoomBarParts{.ArrowWidth = 14, .ThumbLength = 28, .ThumbOverlap = 1};
 
+// The ring round the focused control: a dark line next to it and a light one outside it,
+// each Width px, so that one of the two stands at least 3 : 1 against whatever lies
+// round the control: the white fields and plot (the dark), the panels' grey (6.8 : 1 for
+// the light) and the window's (11 : 1).
+struct FocusRing {
+    Rgb Dark{};
+    Rgb Light{};
+    int Width = 0;
+};
+inline constexpr FocusRing FocusRingLines{.Dark = Black, .Light = White, .Width = 2};
+
 struct Control {
     std::string_view Name{};  // the designer name
     ControlKind Kind = ControlKind::Label;
@@ -139,6 +150,15 @@ const Control& ControlFor(Purpose purpose);
 // the others once it has gone.
 using TabStop = std::vector<std::string_view>;
 std::vector<TabStop> TabStops();
+
+// The least height of a control the pointer works outside the table's arrangement (WCAG
+// 2.5.8's 24 × 24 CSS px; every such control is wider already), where the seed's 12-px
+// bars and 17-px rows would be hard to hit. The table's arrangement keeps the seed's.
+inline constexpr int LeastTarget = 24;
+
+// The control's box outside the table's arrangement: the table's, grown downward to
+// LeastTarget where a pointer works it and it is lower, so that no neighbour moves.
+Rect TargetBox(const Control& control);
 
 // The control's own screen-reader name (see Control::AccessibleName), or empty.
 std::string AccessibleName(const Control& control);

@@ -168,6 +168,12 @@ std::string ZoomBarPartsJson()
            ",\"thumbOverlap\":" + std::to_string(ZoomBarParts.ThumbOverlap) + "}";
 }
 
+std::string FocusRingJson()
+{
+    return "{\"dark\":" + Colour(FocusRingLines.Dark) + ",\"light\":" + Colour(FocusRingLines.Light) +
+           ",\"width\":" + std::to_string(FocusRingLines.Width) + "}";
+}
+
 // Whether the wheel turns a bar, by whether the arrangement scrolls and the wheel's axis:
 // {"fixed":{"vertical":true,"sideways":false},"scrolling":{…}}.
 std::string WheelTurnsBarJson()
@@ -187,7 +193,7 @@ std::string LayoutJson()
                        ",\n\"keys\":" + KeyTable() + ",\n\"errorBoxKeys\":" + NameList(keys::ErrorBoxKeys) +
                        ",\n\"answers\":" + AnswerList() +
                        ",\n\"wheelTurnsBar\":" + WheelTurnsBarJson() + ",\n\"growingKinds\":" + GrowingKindList() +
-                       ",\n\"zoomBar\":" + ZoomBarPartsJson() +
+                       ",\n\"zoomBar\":" + ZoomBarPartsJson() + ",\n\"focusRing\":" + FocusRingJson() +
                        ",\n\"texts\":" + PageTexts() + ",\n\"arrangements\":" + ArrangementsJson() +
                        ",\n\"controls\":[";
     const char* separator = "\n";

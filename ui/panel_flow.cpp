@@ -11,16 +11,17 @@
 namespace lumidip::layout {
 namespace {
 
-// Panel3's stops run Button2, Button6, Button5, the two bars, Button4: the buttons keep
-// that order here, though the table shows them the other way up beside the bars.
-// Panel5's heading "Helligkeitsverlust" stands over both readouts, so it gets a line of
+// Panel3 reads from what the student works most, the bars, to "Ende" last, where the
+// table's stops start at "Ende" and end at the bars and "Löschen". Panel5's heading "Helligkeitsverlust" stands over both readouts, so it gets a line of
 // its own before the first check box; each readout follows its check box.
 const std::array Flows{
     PanelFlow{"Panel3",
-              {{"Button2", "Button6", "Button5"}, {"Label8", "ScrollBar1"}, {"Label7", "ScrollBar2"}, {"Button4"}}},
+              {{"Label8", "ScrollBar1"}, {"Label7", "ScrollBar2"}, {"Button4", "Button5", "Button6", "Button2"}}},
     // Each readout on a line of its own below its check box, whose caption may grow with a
     // reader's spacing where a readout beside it would be covered.
     PanelFlow{"Panel5", {{"Button1"}, {"Label5"}, {"CheckBox1"}, {"Edit1"}, {"CheckBox2"}, {"Edit2"}, {"Button8"}}},
+    // The credit line alone, at the bottom of a box as high as Panel3 in the table.
+    PanelFlow{.Panel = "Panel7", .Lines = {{"Label13"}}, .InEveryColumn = true},
 };
 
 int WidthOf(std::string_view control)
@@ -59,12 +60,12 @@ FlowedPanel Flowed(const PanelFlow& flow, int panelWidth)
             int height = 0;
             while (end < line.size() && (end == first || left + WidthOf(line[end]) <= right)) {
                 left += WidthOf(line[end]) + FlowSpacing;
-                height = std::max(height, ControlNamed(line[end]).Bounds.Height);
+                height = std::max(height, TargetBox(ControlNamed(line[end])).Height);
                 ++end;
             }
             left = FlowSpacing;
             for (std::size_t i = first; i < end; ++i) {
-                const Rect table = ControlNamed(line[i]).Bounds;
+                const Rect table = TargetBox(ControlNamed(line[i]));
                 panel.Controls.push_back({line[i], {left, top + (height - table.Height) / 2, table.Width, table.Height}});
                 left += table.Width + FlowSpacing;
             }

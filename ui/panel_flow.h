@@ -14,14 +14,17 @@ namespace lumidip::layout {
 // How a panel's controls flow where the panel is wider than the column it stands in.
 // Each line holds controls that stand side by side while the panel's width allows and
 // wrap onto the next line where it does not; the lines stand one under the other. The
-// lines in turn give the panel's reading order, which follows the table's Tab stops: a
-// label comes before its control, a readout after its check box. Each control keeps the
-// size of its box in the table and stands where Flowed puts it, at fixed pixels: a caption
-// that grows with a reader's text spacing grows as its Growth says, and the lines do not
-// move with it.
+// lines in turn give the panel's reading order, which the Tab key follows where the panel
+// flows (TabStopsIn): a label comes before its control, a readout after its check box.
+// Each control keeps the size of its box outside the table (TargetBox) and stands where
+// Flowed puts it, at fixed pixels: a caption that grows with a reader's text spacing
+// grows as its Growth says, and the lines do not move with it.
 struct PanelFlow {
     std::string_view Panel;
     std::vector<std::vector<std::string_view>> Lines;
+    // Flows in one column even where its table box fits: the box is far higher than
+    // what it holds.
+    bool InEveryColumn = false;
 };
 
 // The panels that may flow, in the table's panel order. Every other panel fits the

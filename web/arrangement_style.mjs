@@ -50,12 +50,16 @@ function plotWidthRule({ widthLeft, heightLeft }, { plot, minimumPlotWidth }) {
 
 // A half-open range of widths and heights as media features, each a minimum, so that
 // every edge holds exactly whatever fraction of a pixel the zoom gives: a viewport in the
-// range meets every lower one and none of the upper ones.
-function rangeFeatures({ minWidth, maxWidth, minHeight, maxHeight }) {
+// range meets every lower one and none of the upper ones. A range for one kind of pointer
+// alone meets a finger's feature as a lower one, or, for a mouse, never as an upper one.
+const fingerFeature = '(any-pointer: coarse)';
+function rangeFeatures({ minWidth, maxWidth, minHeight, maxHeight, coarsePointer }) {
     const features = (bounds) => bounds.filter(([bound]) => bound !== null && bound > 0)
         .map(([bound, feature]) => `(${feature}: ${bound}px)`);
-    return { lower: features([[minWidth, 'min-width'], [minHeight, 'min-height']]),
-        upper: features([[maxWidth, 'min-width'], [maxHeight, 'min-height']]) };
+    return { lower: [...features([[minWidth, 'min-width'], [minHeight, 'min-height']]),
+        ...(coarsePointer === true ? [fingerFeature] : [])],
+    upper: [...features([[maxWidth, 'min-width'], [maxHeight, 'min-height']]),
+        ...(coarsePointer === false ? [fingerFeature] : [])] };
 }
 
 // The rules inside the range: each upper bound is a nested "not" query.
@@ -70,6 +74,15 @@ function inRange(range, rules) {
 export function outsideRange(range) {
     const { lower, upper } = rangeFeatures(range);
     return [...lower.map((feature) => `not all and ${feature}`), ...upper].join(', ') || 'not all';
+}
+
+// The Tab stops of the table, and of each range where they differ, by its media
+// features (a viewport in it meets every lower one and none of the upper ones), for the
+// page's script (tab_order.js).
+export function tabOrders(layout) {
+    const same = (stops) => JSON.stringify(stops) === JSON.stringify(layout.tabStops);
+    return { stops: layout.tabStops, ranges: layout.arrangements.list.filter((entry) => !same(entry.tabStops))
+        .map((entry) => ({ ...rangeFeatures(entry), stops: entry.tabStops })) };
 }
 
 const box = ({ left, top, width, height }) => `left: ${left}; top: ${top}; width: ${width}; height: ${height};`;
@@ -117,8 +130,11 @@ export function arrangementsStyle(layout) {
         `:root { --device-pixel: 1px; --plot-width: ${plotRoom}; ` +
         `--plot-height: calc(${plotWidth} * ${height} / ${width}); }\n` +
         withRound(`:root { --plot-width: ${snapped(size, plotRoom)}; --plot-height: ${snappedHeight}; }`);
+    // Outside the table every control a pointer works is high enough to hit.
+    const targets = arrangements.targets.map(({ name, height }) => `#${name} { height: ${height}px; }`);
     const ranges = arrangements.list.map((entry) => inRange(entry, [
         `:root { --plot-room: ${plotWidthRule(entry.plot, arrangements)}; }`,
+        ...(entry.kind === 'table' ? [] : targets),
         `#${form} { width: ${length(entry.width)}; height: ${length(entry.height)}; }`,
         ...entry.panels.flatMap((panel) => panelRules(panel, kinds, { plotPanel: plot.parent, place })),
     ].join('\n')));

@@ -21,7 +21,7 @@
 
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
-import { arrangementsStyle, outsideRange } from './arrangement_style.mjs';
+import { arrangementsStyle, outsideRange, tabOrders } from './arrangement_style.mjs';
 import { introWords } from './intro_words.mjs';
 import { controlsMarkup, controlsStyle } from './layout_markup.mjs';
 
@@ -140,10 +140,10 @@ const style = `${read(o.style)}\n/* Written from the layout table */\n${controls
     `/* The intro page, its words from the picture */\n${introStyle(read(o['intro-style']), layout, intro.style)}`;
 // What the page's scripts take from the table besides the markup: its own texts
 // (ui/texts.h), the key table by the controls' kinds, each control's kind, the names of
-// the core's answers by their numbers, and for the zoom bars the wheel's rule and their
-// parts' sizes.
+// the core's answers by their numbers, for the zoom bars the wheel's rule and their
+// parts' sizes, and the Tab order where a panel flows.
 const pageTable = JSON.stringify({ texts: layout.texts, keys: layout.keys, errorBoxKeys: layout.errorBoxKeys,
-    answers: layout.answers, wheelTurnsBar: layout.wheelTurnsBar, zoomBar: layout.zoomBar,
+    answers: layout.answers, wheelTurnsBar: layout.wheelTurnsBar, zoomBar: layout.zoomBar, tabOrders: tabOrders(layout),
     kinds: Object.fromEntries(layout.controls.filter((control) => control.kind in layout.keys)
         .map((control) => [control.name, control.kind])) });
 const script = inlineScript(`"use strict";\nconst PageTable = ${pageTable};\n${o.script.map(read).join('\n')}`,

@@ -31,6 +31,7 @@
             template.replaceWith(template.content);
         }
         Inert.adopt(Form1);
+        TabOrder.follow();
         plotCanvas = Form1.querySelector('canvas.plot');
         plotDescription = byId(plotCanvas.getAttribute('aria-describedby'));
         emptyPlotColour = getComputedStyle(plotCanvas).backgroundColor;

@@ -180,8 +180,8 @@ function controlStyle(control, layout) {
 }
 
 // Every control's box, colours and font, the window's font families, the sizes of a zoom
-// bar's arrows and thumb, and the size of the intro page's button, which the page's own
-// button after "Ende" takes too.
+// bar's arrows and thumb, the focus ring's colours and width, and the size of the intro
+// page's button, which the page's own button after "Ende" takes too.
 export function controlsStyle(layout) {
     const families = layout.fontFamilies.map((family) => `"${family}"`).join(', ');
     const intro = controlFor(layout, 'introPage').name;
@@ -189,6 +189,7 @@ export function controlsStyle(layout) {
         ?? fail('the intro page has no button');
     const root = `:root { --window-fonts: ${families}; --intro-button-width: ${button.rect.width}px; ` +
         `--intro-button-height: ${button.rect.height}px; --zoom-bar-arrow-width: ${layout.zoomBar.arrowWidth}px; ` +
-        `--zoom-bar-thumb-length: ${layout.zoomBar.thumbLength}px; }`;
+        `--zoom-bar-thumb-length: ${layout.zoomBar.thumbLength}px; --focus-dark: ${rgb(layout.focusRing.dark)}; ` +
+        `--focus-light: ${rgb(layout.focusRing.light)}; --focus-width: ${layout.focusRing.width}px; }`;
     return [root, ...layout.controls.map((control) => controlStyle(control, layout))].join('\n') + '\n';
 }

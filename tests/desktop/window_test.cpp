@@ -25,6 +25,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -723,6 +724,53 @@ private slots:
                                                   control.Kind == lumidip::layout::ControlKind::CheckBox) &&
                                                  core->Form().Checked(control.Name);
                                       }));
+    }
+
+    void focusRingHasTheTablesTwoTones_data()
+    {
+        QTest::addColumn<QByteArray>("control");
+        // On the panels' grey, a white field, a bar's groove, a check box's caption, the
+        // intro page's button over its picture.
+        for (const char* name : {"Button1", "Edit3", "Edit1", "ScrollBar1", "CheckBox2", "RadioButton3"}) {
+            QTest::newRow(name) << QByteArray(name);
+        }
+    }
+
+    // Round the focused control, the table's dark line next to it and its light one
+    // outside that, each as wide as the table says; against the control's own edge and the
+    // ground beyond, one of the two stands out at least 3 : 1.
+    void focusRingHasTheTablesTwoTones()
+    {
+        QFETCH(QByteArray, control);
+        Click("Button7");
+        QWidget& focused = Get(control.constData());
+        focused.setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QImage shot = Rgb32(form->grab().toImage());
+        const QRect box(focused.mapTo(form.get(), QPoint(0, 0)), focused.size());
+        const lumidip::layout::FocusRing ring = lumidip::layout::FocusRingLines;
+        const QRgb dark = qRgb(ring.Dark.Red, ring.Dark.Green, ring.Dark.Blue);
+        const QRgb light = qRgb(ring.Light.Red, ring.Light.Green, ring.Light.Blue);
+        const int y = box.center().y();
+        const int x = box.center().x();
+        // From the control outwards on each side: the dark lines, then the light ones.
+        const std::array<std::pair<QPoint, QPoint>, 4> sides{{
+            {{box.left(), y}, {-1, 0}}, {{box.right(), y}, {1, 0}}, {{x, box.top()}, {0, -1}}, {{x, box.bottom()}, {0, 1}}}};
+        for (const auto& [edge, out] : sides) {
+            for (int i = 1; i <= 2 * ring.Width; ++i) {
+                const QRgb expected = i <= ring.Width ? dark : light;
+                QCOMPARE(QColor(shot.pixel(edge + out * i)).name(), QColor(expected).name());
+            }
+            for (const QRgb around : {shot.pixel(edge), shot.pixel(edge + out * (2 * ring.Width + 1))}) {
+                const double best = std::max(Contrast(dark, around), Contrast(light, around));
+                QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("%1: %2:1").arg(QColor(around).name()).arg(best)));
+            }
+        }
+        // It goes with the focus, and away with it.
+        Get("Button4").setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QImage after = Rgb32(form->grab().toImage());
+        QVERIFY(after.pixel(box.left() - 1, y) != dark || control == "Button4");
     }
 
     void resultFieldsAreReadOnlyAndParameterFieldsEditable()
@@ -1539,10 +1587,18 @@ private slots:
         QCOMPARE(Get("Image1").geometry(), Get("Panel1").rect());
         QVERIFY(std::abs(Get("Image1").width() - PlotSurface::Width * core.PlotScale) <= 0.5);
 
+        // In the arrangement's order, which a flowed panel's changes.
+        std::vector<std::string_view> order;
+        for (const lumidip::layout::TabStop& stop : lumidip::layout::TabStopsIn(core)) {
+            order.insert(order.end(), stop.begin(), stop.end());
+        }
         std::vector<std::string> stops;
         for (const std::string_view stop : Core({{"start", {}}})->TabStops()) {
             stops.emplace_back(stop);
         }
+        std::stable_sort(stops.begin(), stops.end(), [&order](const std::string& a, const std::string& b) {
+            return std::find(order.begin(), order.end(), a) < std::find(order.begin(), order.end(), b);
+        });
         Get(stops.front().c_str()).setFocus();
         std::vector<std::string> walked;
         for (std::size_t i = 0; i < stops.size(); ++i) {

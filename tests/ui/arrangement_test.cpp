@@ -204,8 +204,9 @@ TEST(ArrangementFor, PanelsNeitherOverlapNorLeaveTheViewport)
     }
 }
 
-// Only the plot changes size; every other panel keeps the table's, or, where it flows,
-// its controls keep theirs and stay inside it apart from each other.
+// Only the plot changes size; every other panel keeps the table's, or in one column is
+// as wide as the column, and where it flows its controls keep theirs and stay inside it
+// apart from each other.
 TEST(ArrangementFor, ScalesThePlotAloneAndNeverBelowItsMinimum)
 {
     const std::string_view plot = ControlFor(Purpose::Plot).Parent;
@@ -220,11 +221,16 @@ TEST(ArrangementFor, ScalesThePlotAloneAndNeverBelowItsMinimum)
             if (panel.Name == plot) {
                 ASSERT_DOUBLE_EQ(panel.Bounds.Width, PlotSurface::Width * arrangement.PlotScale);
                 ASSERT_DOUBLE_EQ(panel.Bounds.Height, PlotSurface::Height * arrangement.PlotScale);
-            } else if (panel.Flows) {
-                ASSERT_LT(panel.Bounds.Width, table.Width);
+            } else if (panel.Name == ControlFor(Purpose::IntroPage).Name && arrangement.Kind != ArrangementKind::Table) {
+                continue;
+            }
+            if (arrangement.Kind == ArrangementKind::OneColumn) {
+                ASSERT_DOUBLE_EQ(panel.Bounds.Width, PlotSurface::Width * arrangement.PlotScale);
+            }
+            if (panel.Flows) {
                 for (std::size_t i = 0; i < panel.Controls.size(); ++i) {
                     const Rect c = panel.Controls[i].Bounds;
-                    const Rect own = ControlNamed(panel.Controls[i].Name).Bounds;
+                    const Rect own = TargetBox(ControlNamed(panel.Controls[i].Name));
                     ASSERT_EQ(c.Width, own.Width);
                     ASSERT_EQ(c.Height, own.Height);
                     ASSERT_GE(c.Left, FlowSpacing);
@@ -234,29 +240,41 @@ TEST(ArrangementFor, ScalesThePlotAloneAndNeverBelowItsMinimum)
                         ASSERT_FALSE(Overlap(c, panel.Controls[j].Bounds)) << panel.Controls[i].Name;
                     }
                 }
-            } else if (panel.Name != ControlFor(Purpose::IntroPage).Name || arrangement.Kind == ArrangementKind::Table) {
-                ASSERT_EQ(panel.Bounds.Width, table.Width);
+            } else if (panel.Name != plot) {
                 ASSERT_EQ(panel.Bounds.Height, table.Height);
+                if (arrangement.Kind != ArrangementKind::OneColumn) {
+                    ASSERT_EQ(panel.Bounds.Width, table.Width);
+                }
             }
         }
     }
 }
 
+std::vector<std::string_view> Flat(const std::vector<TabStop>& chain)
+{
+    std::vector<std::string_view> names;
+    for (const TabStop& stop : chain) {
+        names.insert(names.end(), stop.begin(), stop.end());
+    }
+    return names;
+}
+
 // The panels come in the order of the Tab stops, a flowed one's controls too, and one
-// column reads from the top down, a flowed panel line by line from the left.
+// column reads from the top down, a flowed panel line by line from the left. Only where
+// Panel3 flows does the order differ from the table's.
 TEST(ArrangementFor, ReadsInTheOrderOfTheTabStops)
 {
-    std::vector<std::string_view> stops;
-    for (const TabStop& stop : TabStops()) {
-        stops.insert(stops.end(), stop.begin(), stop.end());
-    }
-    const auto isStop = [&stops](std::string_view name) {
-        return std::find(stops.begin(), stops.end(), name) != stops.end();
-    };
     std::set<std::vector<std::string_view>> orders;
     for (const Viewport v : ViewportsToCheck()) {
         SCOPED_TRACE(Named(v));
         const Arrangement arrangement = ArrangementFor(v.Width, v.Height);
+        const std::vector<std::string_view> stops = Flat(TabStopsIn(arrangement));
+        const auto isStop = [&stops](std::string_view name) {
+            return std::find(stops.begin(), stops.end(), name) != stops.end();
+        };
+        if (arrangement.Kind == ArrangementKind::Table) {
+            ASSERT_EQ(TabStopsIn(arrangement), TabStops());
+        }
         std::vector<std::string_view> order;
         for (const PlacedPanel& panel : arrangement.Panels) {
             if (panel.Flows) {
@@ -290,7 +308,22 @@ TEST(ArrangementFor, ReadsInTheOrderOfTheTabStops)
             }
         }
     }
-    EXPECT_EQ(orders.size(), 1U);
+    EXPECT_EQ(orders.size(), 2U);
+}
+
+// Flowed, Panel3 reads the bars, then "Löschen", "Info", "Clipboard" and "Ende", and Tab
+// goes so; every other stop keeps its place.
+TEST(TabStopsIn, FollowTheFlowedPanelsOrder)
+{
+    const Arrangement narrowest = ArrangementFor(NarrowestViewport, 568);
+    ASSERT_EQ(narrowest.Kind, ArrangementKind::OneColumn);
+    std::vector<std::string_view> expected = Flat(TabStops());
+    const auto first = std::find(expected.begin(), expected.end(), "Button2");
+    const std::vector<std::string_view> panel3{"ScrollBar1", "ScrollBar2", "Button4", "Button5", "Button6", "Button2"};
+    std::copy(panel3.begin(), panel3.end(), first);
+    EXPECT_EQ(Flat(TabStopsIn(narrowest)), expected);
+    // One stop for the planets still, in their order on screen.
+    EXPECT_EQ(TabStopsIn(narrowest).front(), TabStops().front());
 }
 
 // What the page states in its media queries is what the desktop and the tests get: at
@@ -299,12 +332,14 @@ TEST(ArrangementFor, ReadsInTheOrderOfTheTabStops)
 TEST(Arrangements, AgreeWithArrangementForOnEitherSideOfEveryEdge)
 {
     const std::vector<RangedArrangement> list = Arrangements();
-    for (const Viewport v : ViewportsToCheck()) {
-        SCOPED_TRACE(Named(v));
-        const auto holds = [&v](const RangedArrangement& entry) { return entry.Viewport.Holds(v.Width, v.Height); };
-        ASSERT_EQ(std::count_if(list.begin(), list.end(), holds), 1);
-        const RangedArrangement& entry = *std::find_if(list.begin(), list.end(), holds);
-        ASSERT_EQ(Placed(entry.Plan, v.Width, v.Height), ArrangementFor(v.Width, v.Height));
+    for (const bool finger : {false, true}) {
+        for (const Viewport v : ViewportsToCheck()) {
+            SCOPED_TRACE(Named(v) + (finger ? " under a finger" : ""));
+            const auto holds = [&](const RangedArrangement& entry) { return entry.Viewport.Holds(v.Width, v.Height, finger); };
+            ASSERT_EQ(std::count_if(list.begin(), list.end(), holds), 1);
+            const RangedArrangement& entry = *std::find_if(list.begin(), list.end(), holds);
+            ASSERT_EQ(Placed(entry.Plan, v.Width, v.Height), ArrangementFor(v.Width, v.Height, finger));
+        }
     }
     // Below the narrowest viewport the narrowest arrangement stays.
     EXPECT_EQ(list.front().Viewport.MinWidth, 0);
@@ -318,8 +353,9 @@ TEST(Arrangements, EachRangesSmallestViewportIsInItAndChoosesItsPlan)
     for (const RangedArrangement& entry : Arrangements()) {
         const ViewportSize v = entry.Smallest();
         SCOPED_TRACE(std::to_string(v.Width) + " x " + std::to_string(v.Height));
-        EXPECT_TRUE(entry.Viewport.Holds(v.Width, v.Height));
-        EXPECT_EQ(ArrangementFor(v.Width, v.Height), Placed(entry.Plan, v.Width, v.Height));
+        const bool finger = entry.Viewport.CoarsePointer.value_or(false);
+        EXPECT_TRUE(entry.Viewport.Holds(v.Width, v.Height, finger));
+        EXPECT_EQ(ArrangementFor(v.Width, v.Height, finger), Placed(entry.Plan, v.Width, v.Height));
     }
 }
 
@@ -358,15 +394,17 @@ TEST(Arrangements, StateEveryKindOnceAtLeastAndNoStepTwice)
             // Two ranges of one plan that touch would be one.
             const ViewportRange& a = list[j].Viewport;
             const ViewportRange& b = list[i].Viewport;
-            const bool sideBySide = a.MaxWidth == b.MinWidth && a.MinHeight == b.MinHeight && a.MaxHeight == b.MaxHeight;
+            const bool sideBySide = a.MaxWidth == b.MinWidth && a.MinHeight == b.MinHeight &&
+                                    a.MaxHeight == b.MaxHeight && a.CoarsePointer == b.CoarsePointer;
             EXPECT_FALSE(list[i].Plan == list[j].Plan && sideBySide) << i << " and " << j;
         }
     }
     EXPECT_EQ(kinds.size(), 5U);
 }
 
-// Only Panel3 and Panel5 are too wide for the narrowest column; each flows with a
-// label before its control and a readout after its check box, every control once.
+// Only Panel3 and Panel5 are too wide for the narrowest column, and Panel7's box is far
+// higher than its credit line; each flows with a label before its control and a readout
+// after its check box, every control once.
 TEST(PanelFlows, HoldEveryControlOfTheirPanelLabelsFirst)
 {
     std::set<std::string_view> flowing;
@@ -406,11 +444,11 @@ TEST(PanelFlows, HoldEveryControlOfTheirPanelLabelsFirst)
             EXPECT_LE(panel.Bounds.Width, MinimumPlotWidth) << panel.Name;
         }
     }
-    EXPECT_EQ(flowing, (std::set<std::string_view>{"Panel3", "Panel5"}));
+    EXPECT_EQ(flowing, (std::set<std::string_view>{"Panel3", "Panel5", "Panel7"}));
 }
 
-// Panel3's three buttons stand on one line from 347 px (3 × 105 + 2 × 8 + 2 × 8), on two
-// below; the wrap widths are where that changes.
+// Panel3's first three buttons stand on one line from 347 px (3 × 105 + 2 × 8 + 2 × 8),
+// on two below; the wrap widths are where that changes.
 TEST(PanelFlows, WrapWhereTheNextControlWouldCrossTheEdge)
 {
     const PanelFlow& flow = FlowOf("Panel3");
@@ -418,13 +456,63 @@ TEST(PanelFlows, WrapWhereTheNextControlWouldCrossTheEdge)
     EXPECT_NE(std::find(wraps.begin(), wraps.end(), 347), wraps.end());
     const FlowedPanel wide = Flowed(flow, 347);
     const FlowedPanel narrow = Flowed(flow, 346);
-    EXPECT_EQ(wide.Controls[2].Bounds, (Rect{234, 8, 105, 25}));  // Info beside Clipboard
-    EXPECT_EQ(narrow.Controls[2].Bounds, (Rect{8, 41, 105, 25}));  // under Ende
-    EXPECT_EQ(narrow.Height, wide.Height + 25 + FlowSpacing);
-    // The bar, 12 px high, is centred on the line of its label, 16 px.
-    EXPECT_EQ(wide.Controls[4].Name, "ScrollBar1");
-    EXPECT_EQ(wide.Controls[4].Bounds.Top, wide.Controls[3].Bounds.Top + 2);
+    ASSERT_EQ(wide.Controls[6].Name, "Button6");
+    EXPECT_EQ(wide.Controls[6].Bounds, (Rect{234, 72, 105, 25}));  // Clipboard beside Info
+    EXPECT_EQ(narrow.Controls[6].Bounds, (Rect{8, 105, 105, 25}));  // under Löschen
+    EXPECT_EQ(narrow.Height, wide.Height);  // "Ende" wraps on both sides
+    EXPECT_EQ(Flowed(flow, 460).Height, wide.Height - 25 - FlowSpacing);
+    // The bar, as high as a target, and its label, 16 px, centred on their line.
+    EXPECT_EQ(wide.Controls[1].Name, "ScrollBar1");
+    EXPECT_EQ(wide.Controls[1].Bounds, (Rect{67, 8, 161, LeastTarget}));
+    EXPECT_EQ(wide.Controls[0].Bounds.Top, 8 + (LeastTarget - 16) / 2);
     EXPECT_THROW(FlowOf("Panel2"), std::invalid_argument);
+}
+
+// Under a finger the table's arrangement gives way to the next that fits, where a mouse
+// keeps it; away from the table both pointers share their ranges.
+TEST(ArrangementFor, UnderAFingerNeverTheTable)
+{
+    for (const Viewport v : ViewportsToCheck()) {
+        SCOPED_TRACE(Named(v));
+        const Arrangement mouse = ArrangementFor(v.Width, v.Height);
+        const Arrangement finger = ArrangementFor(v.Width, v.Height, true);
+        ASSERT_NE(finger.Kind, ArrangementKind::Table);
+        if (mouse.Kind != ArrangementKind::Table) {
+            ASSERT_EQ(finger, mouse);
+        }
+    }
+    EXPECT_EQ(ArrangementFor(1180, 820).Kind, ArrangementKind::Table);  // an iPad on its side
+    EXPECT_EQ(ArrangementFor(1180, 820, true).Kind, ArrangementKind::PanelsBeside);
+    const std::vector<RangedArrangement> list = Arrangements();
+    EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const RangedArrangement& entry) {
+        return entry.Viewport.CoarsePointer == std::nullopt;
+    }));
+    for (const RangedArrangement& entry : list) {
+        EXPECT_TRUE(entry.Plan.Kind != ArrangementKind::Table || entry.Viewport.CoarsePointer == false);
+    }
+}
+
+struct TargetCase {
+    std::string_view Control;
+    Rect Expected;
+};
+
+// Outside the table a control the pointer works is at least LeastTarget high, grown
+// downward; a label, and a control high enough, keep the table's box.
+TEST(TargetBox, GrowsALowControlDownward)
+{
+    const TargetCase cases[] = {
+        {"ScrollBar1", {24, 37, 161, 24}},    // 12 px in the table
+        {"RadioButton6", {40, 176, 121, 24}},  // 17 px
+        {"CheckBox2", {16, 128, 169, 24}},
+        {"Edit1", {219, 85, 78, 24}},          // 22 px
+        {"Edit3", {120, 41, 81, 24}},          // as high already
+        {"Button4", {224, 16, 105, 25}},       // higher
+        {"Label8", {22, 17, 51, 16}},          // no target
+    };
+    for (const TargetCase& c : cases) {
+        EXPECT_EQ(TargetBox(ControlNamed(c.Control)), c.Expected) << c.Control;
+    }
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST(LayoutJson, WritesEachControlOnOneLine)
              R"("tabOrder":3,"accessibleName":"","screenReaderName":"y-zoom","labelFor":"","raisedBevel":false,)"
              R"("checked":false,"grows":"rightward","range":{"minimum":20,"maximum":300,"position":60,"singleStep":1,"pageStep":1}},)",
              R"({"name":"Edit1","kind":"ResultEdit","role":"","parent":"Panel5",)"
-             R"("rect":{"left":227,"top":85,"width":62,"height":22},"caption":"","playingCaption":"",)"
+             R"("rect":{"left":219,"top":85,"width":78,"height":22},"caption":"","playingCaption":"",)"
              R"("font":{"pixels":13,"bold":true},"textColour":[0,0,0],"background":[255,255,255],)"
              R"("tabOrder":2,"accessibleName":"Helligkeitsverlust mit Randverdunkelung",)"
              R"("screenReaderName":"Helligkeitsverlust mit Randverdunkelung","labelFor":"",)"
@@ -79,6 +79,9 @@ TEST(LayoutJson, WritesEachControlOnOneLine)
     EXPECT_NE(json.find("\n\"growingKinds\":[\"Label\",\"Button\"],\n"), std::string::npos);
     EXPECT_NE(json.find("\n\"zoomBar\":{\"arrowWidth\":14,\"thumbLength\":28,\"thumbOverlap\":1},\n"),
               std::string::npos);
+    // Black next to the control, white outside it: the one of them that stands out.
+    EXPECT_NE(json.find("\n\"focusRing\":{\"dark\":[0,0,0],\"light\":[255,255,255],\"width\":2},\n"),
+              std::string::npos);
     EXPECT_NE(json.find(R"({"name":"Button8","kind":"Button","role":"sound","parent":"Panel5",)"), std::string::npos);
     EXPECT_NE(json.find(R"("caption":"Kurve anhören","playingCaption":"Anhalten",)"), std::string::npos);
     EXPECT_NE(json.find(R"("Edit":{"Ctrl+Shift+Enter":"listen","Escape":"silence"})"), std::string::npos);
@@ -102,23 +105,38 @@ TEST(ArrangementsJson, WritesEachRangeOnOneLine)
     EXPECT_TRUE(json.starts_with(R"({"minimumPlotWidth":304,"narrowest":{"width":320,"height":256},)"
                                  R"("plot":{"width":750,"height":500,"size":"down","place":"nearest"},"margin":8,)"
                                  R"("flowSpacing":8,)" "\n"
-                                 R"("flows":[{"panel":"Panel3","lines":[[{"name":"Button2","minWidth":105,"minHeight":25},)"));
+                                 R"("targets":[{"name":"RadioButton2","height":24},)"));
+    // Each low control the pointer works, the bars among them, higher outside the table.
+    EXPECT_NE(json.find(R"({"name":"ScrollBar1","height":24},)"), std::string::npos);
+    EXPECT_EQ(json.find(R"({"name":"Label8","height")"), std::string::npos);
+    EXPECT_NE(json.find("}],\n"
+                        R"("flows":[{"panel":"Panel3","lines":[[{"name":"Label8","minWidth":51,"minHeight":16},)"
+                        R"({"name":"ScrollBar1","minWidth":161,"minHeight":24}],)"),
+              std::string::npos);
     EXPECT_NE(json.find("\n"
                         R"({"kind":"oneColumn","minWidth":0,"maxWidth":345,"minHeight":0,"maxHeight":null,)"
-                        R"("smallest":{"width":320,"height":256},"scrolls":true,)"
+                        R"("coarsePointer":null,"smallest":{"width":320,"height":256},"scrolls":true,)"
                         R"("plot":{"widthLeft":16,"heightLeft":null},"width":[[16,1,0]],)"
-                        R"("height":[[1097,0,1]],"panels":[{"name":"Panel1","left":[[8,0,0]],"top":[[8,0,0]],)"
+                        R"("height":[[942,0,1]],"panels":[{"name":"Panel1","left":[[8,0,0]],"top":[[8,0,0]],)"
                         R"("width":[[0,1,0]],"height":[[0,0,1]],"flows":false},)"),
               std::string::npos);
-    // Panel3 flows in the narrowest column, as wide as the plot.
+    // Panel3 flows in the narrowest column, as wide as the plot, the bars first; every
+    // panel is as wide, and the credit panel as high as its line.
     EXPECT_NE(json.find(R"({"name":"Panel3","left":[[8,0,0]],"top":[[281,0,1]],"width":[[0,1,0]],)"
-                        R"("height":[[155,0,0]],"flows":true,"controls":[{"name":"Button2","left":8,"top":8,)"
-                        R"("width":105,"height":25},{"name":"Button6","left":121,"top":8,"width":105,"height":25},)"
-                        R"({"name":"Button5","left":8,"top":41,"width":105,"height":25},)"),
+                        R"("height":[[138,0,0]],"flows":true,"controls":[{"name":"Label8","left":8,"top":12,)"
+                        R"("width":51,"height":16},{"name":"ScrollBar1","left":67,"top":8,"width":161,"height":24},)"),
+              std::string::npos);
+    EXPECT_NE(json.find(R"({"name":"Panel2","left":[[8,0,0]],"top":[[16,0,1]],"width":[[0,1,0]],)"), std::string::npos);
+    EXPECT_NE(json.find(R"({"name":"Panel7","left":[[8,0,0]],"top":[[905,0,1]],"width":[[0,1,0]],"height":[[29,0,0]],)"
+                        R"("flows":true,"controls":[{"name":"Label13","left":8,"top":8,"width":119,"height":13}]})"),
+              std::string::npos);
+    // Its Tab stops: Panel3's in the flow's order.
+    EXPECT_NE(json.find(R"(,"tabStops":[["RadioButton2","RadioButton3","RadioButton4","RadioButton5","RadioButton6",)"
+                        R"("RadioButton1"],["ScrollBar1"],["ScrollBar2"],["Button4"],["Button5"],["Button6"],["Button2"],)"),
               std::string::npos);
     // The intro page outside the table stands over the viewport, in by the margin.
     EXPECT_NE(json.find(R"({"name":"Panel8","left":[[8,0,0]],"top":[[8,0,0]],"width":[[304,0,0]],)"
-                        R"("height":[[0,0,0]],"flows":false,"overViewport":true}]})"),
+                        R"("height":[[0,0,0]],"flows":false,"overViewport":true}],"tabStops":[[)"),
               std::string::npos);
     std::size_t from = 0;
     for (const layout::RangedArrangement& entry : layout::Arrangements()) {
@@ -126,7 +144,8 @@ TEST(ArrangementsJson, WritesEachRangeOnOneLine)
         const std::string bounds = "\"minWidth\":" + std::to_string(range.MinWidth) +
                                    ",\"maxWidth\":" + Bound(range.MaxWidth) +
                                    ",\"minHeight\":" + std::to_string(range.MinHeight) +
-                                   ",\"maxHeight\":" + Bound(range.MaxHeight) +
+                                   ",\"maxHeight\":" + Bound(range.MaxHeight) + ",\"coarsePointer\":" +
+                                   (range.CoarsePointer ? (*range.CoarsePointer ? "true" : "false") : "null") +
                                    ",\"smallest\":{\"width\":" + std::to_string(entry.Smallest().Width) +
                                    ",\"height\":" + std::to_string(entry.Smallest().Height) + "}" +
                                    ",\"scrolls\":" + (entry.Plan.Scrolls ? "true" : "false") +
@@ -137,20 +156,20 @@ TEST(ArrangementsJson, WritesEachRangeOnOneLine)
         EXPECT_EQ(json.rfind("\n{\"kind\":", at), json.rfind('\n', at)) << "one a line";
         from = at;
     }
-    EXPECT_TRUE(json.ends_with("}]}\n]}"));
+    EXPECT_TRUE(json.ends_with("[\"Button7\"]]}\n]}"));
 }
 
 // The header's example: a phone's column at 390 px, its plot 374 × 249⅓, in hundredths.
 TEST(ArrangementJson, WritesThePlacedBoxesInHundredths)
 {
     const std::string json = layout::ArrangementJson(layout::ArrangementFor(390, 664));
-    EXPECT_TRUE(json.starts_with(R"({"kind":"oneColumn","scrolls":true,"width":390,"height":1353.33,)"
+    EXPECT_TRUE(json.starts_with(R"({"kind":"oneColumn","scrolls":true,"width":390,"height":1197.33,)"
                                  R"("panels":[{"name":"Panel1","left":8,"top":8,"width":374,"height":249.33,)"
                                  R"("controls":[]},)"))
         << json;
-    // At 320 px Panel3 flows, its first button at the flow's edge.
+    // At 320 px Panel3 flows, its first label at the flow's edge, centred on its bar's line.
     EXPECT_NE(layout::ArrangementJson(layout::ArrangementFor(320, 600))
-                  .find(R"("controls":[{"name":"Button2","left":8,"top":8,"width":105,"height":25},)"),
+                  .find(R"("controls":[{"name":"Label8","left":8,"top":12,"width":51,"height":16},)"),
               std::string::npos);
 }
 

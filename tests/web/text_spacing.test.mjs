@@ -5,7 +5,8 @@
 // 0.12 em, words 0.16 em, paragraphs 2 em apart), at the smallest viewport of each of the
 // core's ranges, so in every arrangement and every way a panel flows: no caption is cut,
 // none runs out of its panel, and none covers another control; the intro's words lie
-// beside its diagrams, never over them, and none is cut.
+// beside its diagrams, never over them, and none is cut; no field's value is cut, the
+// readouts' after a compute among them.
 import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, openPage } from './support/browser.mjs';
@@ -100,6 +101,16 @@ function introFaults() {
 }
 
 const introPage = `#${layoutTable().controls.find((control) => control.role === 'introPage').name}`;
+
+// Runs in the page: each field shown whose value its box cuts, across or up and down.
+function valueFaults() {
+    return [...document.querySelectorAll('#Form1 .edit')]
+        .filter((field) => field.checkVisibility() && field.value !== ''
+            && (field.scrollWidth > field.clientWidth || field.scrollHeight > field.clientHeight))
+        .map((field) => `${field.id}'s value "${field.value}" is cut: ${field.scrollWidth} × ${field.scrollHeight} ` +
+            `in ${field.clientWidth} × ${field.clientHeight}`);
+}
+
 const viewports = layoutTable().arrangements.list.map(({ smallest }) => [smallest.width, smallest.height]);
 
 // Every fault in every viewport, found with one browser.
@@ -119,7 +130,9 @@ before(async () => {
                 found.push(...await page.evaluate(introFaults));
                 found.push(...(await page.evaluate(captionFaults, introPage)).filter((fault) => !fault.includes(' covers ')));
                 await page.click('#Button7');
-                found.push(...await page.evaluate(captionFaults, '#Form1 > .panel'));
+                await page.focus('#Button1');
+                await page.press('Enter');
+                found.push(...await page.evaluate(captionFaults, '#Form1 > .panel'), ...await page.evaluate(valueFaults));
                 faults.push(...found.map((fault) => `${width} × ${height} (${arrangementFor(width, height).kind}): ${fault}`));
             } finally {
                 await page.close();
@@ -131,11 +144,16 @@ before(async () => {
 });
 
 test('under a reader\'s text spacing no caption is cut or runs out of its panel', () => {
-    assert.deepEqual(faults.filter((fault) => !fault.includes(' covers ') && !fault.includes('the intro\'s ')), []);
+    assert.deepEqual(faults.filter((fault) => !fault.includes(' covers ') && !fault.includes('the intro\'s ')
+        && !fault.includes('\'s value ')), []);
 });
 
 test('under a reader\'s text spacing the intro\'s words lie beside its diagrams, none cut', () => {
     assert.deepEqual(faults.filter((fault) => fault.includes('the intro\'s ')), []);
+});
+
+test('under a reader\'s text spacing no field\'s value is cut', () => {
+    assert.deepEqual(faults.filter((fault) => fault.includes('\'s value ')), []);
 });
 
 test('under a reader\'s text spacing no caption covers another control', () => {

@@ -191,7 +191,10 @@ for (const screen of cases) {
                 await assertShowsCore(page, actions);
 
                 // Tab from the first stop to the last: each in the viewport once focused.
-                const { tabStops } = coreShows([...actions, ['show']], ',').at(-1);
+                // In the order of the arrangement's stops, which a flowed panel's order changes.
+                const order = arrangementFor(viewport.width, viewport.height).tabStops.flat();
+                const tabStops = coreShows([...actions, ['show']], ',').at(-1).tabStops
+                    .sort((a, b) => order.indexOf(a) - order.indexOf(b));
                 await page.focus(`#${tabStops[0]}`);
                 for (let i = 0; i < tabStops.length; ++i) {
                     if (i > 0) {

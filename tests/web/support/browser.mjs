@@ -52,10 +52,11 @@ export async function launch({ wholeBrowser = false, screen } = {}) {
 // viewport is the page's size in CSS pixels, deviceScaleFactor the device pixels per CSS
 // pixel (see lacks.deviceScaleFactor): a browser's zoom of Z on a screen of W × H is a
 // viewport of W / Z × H / Z at a ratio of Z.
+// touch gives the page a touch screen, whose finger is a coarse pointer (see lacks.touchScreen).
 export async function openPage(browser, { url = pageUrl, locale = 'de-DE', permissions = [], initScript, inRunningBrowser = false,
-    forcedColors, viewport = largeViewport, deviceScaleFactor } = {}) {
+    forcedColors, viewport = largeViewport, deviceScaleFactor, touch = false } = {}) {
     return new Page(await browser.open(url, { locale, permissions, initScript, viewport, deviceScaleFactor, inRunningBrowser,
-        forcedColors }));
+        forcedColors, touch }));
 }
 
 // The page in the first frame of a page that frames it, to be worked as a page of its own:

@@ -51,9 +51,10 @@ export async function launch({ wholeBrowser, screen }) {
     return {
         version: async () => browser.version(),
         async open(url, { locale, permissions, initScript, viewport, deviceScaleFactor = 1, inRunningBrowser = false,
-            forcedColors }) {
-            const settings = screen === undefined ? { locale, permissions, viewport, deviceScaleFactor, forcedColors }
-                : { locale, permissions, viewport: null, forcedColors };
+            forcedColors, touch = false }) {
+            const settings = screen === undefined
+                ? { locale, permissions, viewport, deviceScaleFactor, forcedColors, hasTouch: touch }
+                : { locale, permissions, viewport: null, forcedColors, hasTouch: touch };
             const context = inRunningBrowser ? await runningContext(settings) : await browser.newContext(settings);
             const page = await context.newPage();
             const requests = [];

@@ -14,6 +14,7 @@ const { default: puppeteer } = await importInstalled('puppeteer-core');
 export const name = 'Firefox';
 export const lacks = {
     cpuThrottling: 'only Chromium\'s driver slows the processor for a page',
+    touchScreen: 'puppeteer-core over WebDriver BiDi cannot give the page a touch screen (the media feature any-pointer)',
     clipboardPermission: 'Firefox lets a click write the clipboard and asks for no permission that a test could withhold',
     accessibilityTree: 'WebDriver BiDi hands out no accessibility tree',
     installabilityReport: 'only Chromium tells a driver why it would not install a page as an app',

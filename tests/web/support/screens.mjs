@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Lumidip-Team
 
-// The screens the page is tried on: a screen of width × height at the browser's zoom,
-// with a touch screen or without.
+// The screens the page is looked at on: a W × H screen at a browser zoom of Z shows the
+// page a viewport of W / Z × H / Z CSS px at a device pixel ratio of Z; touch marks a
+// screen whose pointer is a finger.
 export const screens = [
     { name: '1366x657@100', width: 1366, height: 657, zoom: 1, touch: false },
     { name: '1366x657@200', width: 1366, height: 657, zoom: 2, touch: false },

@@ -20,6 +20,9 @@ const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 export const name = 'WebKitGTK';
 export const lacks = {
     cpuThrottling: 'only Chromium\'s driver slows the processor for a page',
+    activeWindow: 'MiniBrowser\'s window on an Xvfb without a window manager is not always the active one, and WebKit '
+        + 'matches :focus only in the active window',
+    touchScreen: 'WebDriver cannot give the page a touch screen (the media feature any-pointer)',
     clipboardPermission: 'WebKit lets a click write the clipboard and asks for no permission that a test could withhold',
     accessibilityTree: 'WebDriver hands out no accessibility tree',
     forcedColors: 'WebDriver cannot turn on forced colours (the media feature forced-colors)',

@@ -8,9 +8,10 @@
 // page, and it still loses a loop's locals now and then, which traps (doc/testing.md, "A
 // WebKit page that spun"). Every core must answer within the time, with the picture and
 // the description of the first, and show no error box: the page replaces a trapped core
-// and redoes the click. Run by hand, not in the suite, with LUMIDIP_STRESS_PAGES pages of
-// 500 cores; it prints the cores, the traps the console kept, those recovered and the
-// error boxes shown, as one line of JSON after "stress:".
+// and redoes the click. Run by hand, not in the suite (doc/testing.md), with
+// LUMIDIP_STRESS_PAGES pages of LUMIDIP_STRESS_CORES_PER_PAGE cores; it prints the cores,
+// the traps the console kept, those recovered and the error boxes shown, as one line of
+// JSON after "stress:".
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, openPage } from '../support/browser.mjs';

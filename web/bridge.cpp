@@ -80,7 +80,7 @@ Due WhatIsDue()
 }
 
 // A megabyte at a time, as a plot of many pixels takes it, until the memory will not grow
-// and the allocation throws. Kept, so that no allocation can be left out.
+// and the allocation throws. Kept where the compiler cannot see them unused and leave them out.
 void GrowIfDue([[maybe_unused]] Due due)
 {
 #ifdef LUMIDIP_TRAP_HOOK

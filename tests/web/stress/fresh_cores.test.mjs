@@ -19,9 +19,10 @@ import { ready } from '../support/window.mjs';
 
 const pages = Number(process.env.LUMIDIP_STRESS_PAGES ?? 4);
 const coresPerPage = Number(process.env.LUMIDIP_STRESS_CORES_PER_PAGE ?? 500);
-const coresPerCall = 50;
-// A call takes about 2 s; a core that spins never answers.
-const answerWithin = 60000;
+const coresPerCall = 25;
+// A call takes 1 to 4 s; a core that spins never answers. WebKitWebDriver gives up on a
+// script after 30 s itself.
+const answerWithin = 30000;
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -82,6 +83,19 @@ async function drawWithFreshCores(count) {
     return { digests, boxes, traps: window.lumidipStress.traps, reachedPage: window.lumidipStress.reachedPage };
 }
 
+// Whether a page that gave no answer in time answers after all, within two minutes: a
+// loaded machine only slowed it, where a spinning core never lets its page answer again.
+async function answersLate(page) {
+    for (let attempt = 0; attempt < 4; ++attempt) {
+        try {
+            return await answered(page.evaluate(() => true), 'to a late question');
+        } catch {
+            // Still busy.
+        }
+    }
+    return false;
+}
+
 function answered(promise, what) {
     let timer;
     const late = new Promise((_, reject) => {
@@ -92,7 +106,8 @@ function answered(promise, what) {
 
 test(`${pages * coresPerPage} fresh cores draw the same curves, none of them hangs or shows a box`, async () => {
     const started = Date.now();
-    const figures = { cores: 0, traps: 0, recovered: 0, shown: 0, drewOtherwise: 0, hung: 0, seconds: 0, faults: [] };
+    const figures = { cores: 0, traps: 0, recovered: 0, shown: 0, drewOtherwise: 0, slow: 0, hung: 0, seconds: 0,
+        faults: [] };
     const report = () => {
         figures.seconds = Math.round((Date.now() - started) / 1000);
         console.log(`stress: ${JSON.stringify({ ...figures, first })}`);
@@ -126,11 +141,12 @@ test(`${pages * coresPerPage} fresh cores draw the same curves, none of them han
             }
             pageErrors.push(...await page.errors());
         } catch (fault) {
-            if (!/no answer within/.test(fault.message)) {
+            if (!/no answer within|script timed out/.test(fault.message)) {
                 throw fault;
             }
-            figures.hung += 1;
-            figures.faults.push(fault.message);
+            // The page goes no further either way: the cores of the late call are not counted.
+            figures[await answersLate(page) ? 'slow' : 'hung'] += 1;
+            figures.faults.push(fault.message.split('\n', 1)[0]);
         } finally {
             await page.close();
             report();

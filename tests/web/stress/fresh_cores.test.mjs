@@ -129,7 +129,9 @@ test(`${pages * coresPerPage} fresh cores draw the same curves, none of them han
                 first ??= digests[0];
                 figures.cores += digests.length;
                 figures.shown += boxes.length;
-                figures.drewOtherwise += digests.filter((digest) => digest !== first).length;
+                const otherwise = digests.filter((digest) => digest !== first);
+                figures.drewOtherwise += otherwise.length;
+                figures.faults.push(...otherwise.map((digest) => `drew ${digest}`));
                 figures.traps += newTraps.length;
                 // A trap the redo met again is the second of two: neither was recovered.
                 figures.recovered += newTraps.length - 2 * (reachedPage - seen.reachedPage);

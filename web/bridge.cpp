@@ -64,17 +64,35 @@ Window& Form()
     return *form;
 }
 
+// The tests' way to make a call fail once it has done its work, as WebKit's fault does or a
+// memory that will not grow: the page's global LumidipTrap, which a test sets, says when
+// and how (true traps, 'grow' takes memory until the memory is refused).
+enum class Due { Nothing, Trap, Growth };
+
 #ifdef LUMIDIP_TRAP_HOOK
-// The tests' way to make a call trap once it has done its work, as WebKit's fault does:
-// the page's global LumidipTrap, which a test sets, says when.
-EM_JS(int, lumidip_trap_due, (), { return globalThis.LumidipTrap !== undefined && globalThis.LumidipTrap.due() ? 1 : 0; });
+EM_JS(int, lumidip_trap_due, (), {
+    const due = globalThis.LumidipTrap !== undefined && globalThis.LumidipTrap.due();
+    return due === 'grow' ? 2 : due ? 1 : 0;
+});
 #endif
 
-void TrapIfDue()
+Due WhatIsDue()
 {
 #ifdef LUMIDIP_TRAP_HOOK
-    if (lumidip_trap_due() != 0) {
-        __builtin_trap();
+    return static_cast<Due>(lumidip_trap_due());
+#else
+    return Due::Nothing;
+#endif
+}
+
+// A megabyte at a time, as a plot of many pixels takes it, until the memory will not grow
+// and the allocation throws. Kept where the compiler cannot see them unused and leave them out.
+void GrowIfDue([[maybe_unused]] Due due)
+{
+#ifdef LUMIDIP_TRAP_HOOK
+    static auto* taken = new std::vector<std::vector<char>>;
+    while (due == Due::Growth) {
+        taken->emplace_back(std::size_t{1} << 20);
     }
 #endif
 }
@@ -100,8 +118,17 @@ auto Unhooked(Call call, decltype(call()) onFault)
 template <typename Call>
 auto Guarded(Call call, decltype(call()) onFault)
 {
-    auto result = Unhooked(call, onFault);
-    TrapIfDue();
+    const Due due = WhatIsDue();
+    auto result = Unhooked(
+        [&call, due] {
+            auto done = call();
+            GrowIfDue(due);
+            return done;
+        },
+        onFault);
+    if (due == Due::Trap) {
+        __builtin_trap();
+    }
     return result;
 }
 

@@ -22,11 +22,12 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
-// Runs in the page: the core's calls from now on, counted from 1, trap at these; and the
-// console's errors, kept for the test.
-function armTrap(calls) {
+// Runs in the page: the core's calls from now on, counted from 1, fail at these, by a trap
+// or, with `how` 'grow', by taking memory until it will not grow; and the console's
+// errors, kept for the test.
+function armTrap([calls, how]) {
     let count = 0;
-    window.LumidipTrap = { due: () => calls.includes(++count) };
+    window.LumidipTrap = { due: () => calls.includes(++count) && how };
     if (window.lumidipConsoleErrors === undefined) {
         window.lumidipConsoleErrors = [];
         const error = console.error.bind(console);
@@ -52,6 +53,8 @@ const cases = [
     { name: 'a sound press', before: [['compute']], action: ['sound', 'play'], calls: [1] },
     // The readouts and the picture are read after the command: a trap there is redone alone.
     { name: 'the picture read after a compute', before: typed, action: ['compute'], calls: [3] },
+    // The memory refused to grow in the middle of a compute, as for a plot of many pixels.
+    { name: 'a compute whose memory will not grow', before: typed, action: ['compute'], calls: [1], how: 'grow' },
 ];
 
 async function withTrapPage(body) {
@@ -66,11 +69,11 @@ async function withTrapPage(body) {
     }
 }
 
-for (const { name, before: steps, action, calls } of cases) {
+for (const { name, before: steps, action, calls, how = true } of cases) {
     test(`a trap during ${name} leaves the window as without it`, async () => {
         await withTrapPage(async (page) => {
             await playAsUser(page, steps);
-            await page.evaluate(armTrap, calls);
+            await page.evaluate(armTrap, [calls, how]);
             await playAsUser(page, [action]);
             // The command was redone once, and the page goes on: the next compute too.
             await assertShowsCore(page, [...steps, action]);
@@ -90,13 +93,14 @@ for (const { name, before: steps, action, calls } of cases) {
 const twice = [
     { name: 'a compute', action: ['compute'], expected: [] },
     { name: 'typing', action: ['field', 'Edit6', '0,25'], expected: [['field', 'Edit6', '0,25']] },
+    { name: 'a compute whose memory will not grow', action: ['compute'], expected: [], how: 'grow' },
 ];
 
-for (const { name, action, expected } of twice) {
+for (const { name, action, expected, how = true } of twice) {
     test(`two traps in a row during ${name} show the program's fault and keep the texts`, async () => {
         await withTrapPage(async (page) => {
             await playAsUser(page, typed);
-            await page.evaluate(armTrap, [1, 2]);
+            await page.evaluate(armTrap, [[1, 2], how]);
             // A compute's box is closed as the user closes it, a field's stays open.
             const [{ messages }] = await playAsUser(page, [action, ['show']]);
             assert.deepEqual([...messages, ...await dismissDialogs(page)], [faceFault()]);

@@ -164,7 +164,12 @@
         }
         // An element's children are inert and hidden with it, so the window's own
         // children carry what can be used and what is hidden.
-        const introOpens = introPage.hidden && !shown.hidden[introPage.id];
+        // The intro page opens at the start of its words, wherever it was left: it is put
+        // back there as it closes, since WebKit, showing it again, keeps the old place and
+        // takes no scroll in the same task.
+        if (!introPage.hidden && shown.hidden[introPage.id]) {
+            introPage.scrollTo(0, 0);
+        }
         for (const panel of Form1.children) {
             if (panel.id in shown.usable) {
                 Inert.set(panel, !shown.usable[panel.id]);
@@ -174,11 +179,6 @@
             }
         }
         repaintPlot(shown.description);
-        // The intro page opens at the start of its words, wherever it was left; its
-        // button comes before them.
-        if (introOpens) {
-            introPage.scrollTo(0, 0);
-        }
         if (shown.focus !== '') {
             byId(shown.focus).focus();
         }

@@ -4,32 +4,34 @@
 // After the picture changes, the page scrolls so that the whole plot shows with the control
 // that changed it, where the viewport holds both; where it cannot, the plot's description
 // tells a screen reader what changed, and the page stays where the student is. Never while
-// a pointer is down or a key repeats, which would move the page under the press: then on
-// its release.
+// a pointer or a key is down, which would move the page under the press or let a repeating
+// key run on away from it: then on its release.
 
 const PlotInView = (() => {
     let pressing = false;
-    let repeating = false;
+    let keyDown = false;
     // The plot's canvas while a change waits for the release.
     let waiting = null;
 
+    // By the element at the edge that must move, not by a distance: Firefox scrolls again
+    // to the element a script last scrolled into view (the focused control, form.js's
+    // revealFocus) whenever the layout changes, until another takes its place.
     function reveal(canvas) {
-        const plot = canvas.getBoundingClientRect();
-        const control = document.activeElement;
-        const used = control !== null && control !== document.body ? control.getBoundingClientRect() : plot;
-        const top = Math.min(plot.top, used.top);
-        const bottom = Math.max(plot.bottom, used.bottom);
-        if (bottom - top > window.innerHeight) {
+        const control = document.activeElement !== null && document.activeElement !== document.body
+            ? document.activeElement : canvas;
+        const [plot, used] = [canvas, control].map((element) => element.getBoundingClientRect());
+        if (Math.max(plot.bottom, used.bottom) - Math.min(plot.top, used.top) > window.innerHeight) {
             return;
         }
-        const by = top < 0 ? top : Math.max(0, bottom - window.innerHeight);
-        if (by !== 0) {
-            window.scrollBy(0, by);
+        if (Math.min(plot.top, used.top) < 0) {
+            (plot.top < used.top ? canvas : control).scrollIntoView({ block: 'start', inline: 'nearest' });
+        } else if (Math.max(plot.bottom, used.bottom) > window.innerHeight) {
+            (plot.bottom > used.bottom ? canvas : control).scrollIntoView({ block: 'end', inline: 'nearest' });
         }
     }
 
     function release() {
-        if (waiting !== null && !pressing && !repeating) {
+        if (waiting !== null && !pressing && !keyDown) {
             const canvas = waiting;
             waiting = null;
             reveal(canvas);
@@ -42,11 +44,11 @@ const PlotInView = (() => {
             release();
         }, true);
     }
-    document.addEventListener('keydown', (event) => {
-        repeating = event.repeat;
+    document.addEventListener('keydown', () => {
+        keyDown = true;
     }, true);
     document.addEventListener('keyup', () => {
-        repeating = false;
+        keyDown = false;
         release();
     }, true);
 

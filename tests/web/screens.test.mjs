@@ -244,12 +244,12 @@ for (const screen of screens) {
                         weakest = Math.min(weakest, best);
                     }
                 }
-                // The plot in view after each change, with the control used at the viewport's
-                // far edge from it before, so that the page must scroll where the plot cannot stay.
+                // The plot in view after each change, with the control used at the viewport's top
+                // edge before, the plot above it out of view, so that the page must scroll to it.
                 const inView = [];
                 for (const { change, id, key } of plotChanges) {
                     await page.focus(`#${id}`);
-                    await page.evaluate((name) => document.getElementById(name).scrollIntoView({ block: 'end' }), id);
+                    await page.evaluate((name) => document.getElementById(name).scrollIntoView({ block: 'start' }), id);
                     await page.press(key);
                     await nextFrame(page);
                     await nextFrame(page);

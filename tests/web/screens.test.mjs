@@ -266,6 +266,11 @@ for (const screen of screens) {
                         `${label}: ${id} at ${JSON.stringify(seen.control)} after ${change}`);
                     inView.push(`${change}: yes`);
                 }
+                const { plot: plotBox, height: viewportHeight } = await page.evaluate(plotAndFocus, { plot: plotControl.name });
+                await t.test('the plot no higher than the viewport', { todo: 'the narrowest plot does not give way yet' }, () => {
+                    assert.ok(plotBox.bottom - plotBox.top <= viewportHeight + 0.5,
+                        `${label}: the plot ${plotBox.bottom - plotBox.top} px high in ${viewportHeight}`);
+                });
                 figures.push(`${screen.name}${finger ? ' touch' : ''} | ${core.kind} | ${smallest.toFixed(1)} | `
                     + `${Number.isFinite(thinnest) ? thinnest.toFixed(2) : 'not measured'} | `
                     + `${Number.isFinite(weakest) ? weakest.toFixed(2) : 'not measured'} | ${inView.join(', ')}`);

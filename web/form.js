@@ -79,12 +79,13 @@
     // The canvas holds as many pixels as its box covers on the screen, which the arrangement
     // puts on whole device pixels: the core draws the picture at that size, and the browser
     // shows it 1 : 1. A box not laid out (the page hidden) keeps the canvas as it is.
+    // Whether the picture changed.
     function paintPlot() {
         const box = plotCanvas.getBoundingClientRect();
         const width = Math.round(box.width * window.devicePixelRatio);
         const height = Math.round(box.height * window.devicePixelRatio);
         if (width === 0 || height === 0) {
-            return;
+            return false;
         }
         if (plotCanvas.width !== width || plotCanvas.height !== height) {
             plotCanvas.width = width;
@@ -98,6 +99,7 @@
         } else if (change !== null) {
             plot.putImageData(change.picture, 0, 0, change.left, change.top, change.width, change.height);
         }
+        return change !== null;
     }
 
     // The size of a device pixel in CSS px, which the arrangement rounds the plot's box to,
@@ -123,7 +125,7 @@
     // description, as text, never markup. It comes from a hidden element the canvas
     // names (aria-describedby): WebKit hands a screen reader no aria-description.
     function repaintPlot(description) {
-        paintPlot();
+        const changed = paintPlot();
         if (plotDescription.textContent !== description) {
             plotDescription.textContent = description;
             // Chromium keeps the words of a hidden element the canvas named once: named anew,
@@ -132,11 +134,12 @@
             plotCanvas.removeAttribute('aria-describedby');
             plotCanvas.setAttribute('aria-describedby', describedBy);
         }
+        return changed;
     }
 
     // What the window shows after a handler, the core's snapshot. Only what differs is
     // written, so that a field's caret and the page's layout stay as they are where
-    // nothing changed.
+    // nothing changed. Whether the picture changed.
     function show() {
         const shown = CoreBridge.shown();
         for (const [name, text] of Object.entries(shown.texts)) {
@@ -178,7 +181,7 @@
                 }
             }
         }
-        repaintPlot(shown.description);
+        const plotChanged = repaintPlot(shown.description);
         if (shown.focus !== '') {
             byId(shown.focus).focus();
         }
@@ -190,6 +193,7 @@
         if (shown.errorBox !== '') {
             showError(shown.errorBox);
         }
+        return plotChanged;
     }
 
     // The page asked the core for something it does not have, or the core trapped again on
@@ -226,7 +230,9 @@
         let answer;
         guarded(() => {
             answer = handler();
-            show();
+            if (show()) {
+                PlotInView.bring(plotCanvas);
+            }
         });
         carryOut[answer ?? 'none'](answer);
     }

@@ -7,22 +7,31 @@
 // least the table's width, one of them 3 : 1 against whatever lies round it, measured in
 // a screenshot's pixels; in a flowed panel Tab in the order the controls stand on the
 // screen; in one column every panel as wide as the column and the credit panel as high as
-// its line.
+// its line; after a compute, a zoom step and "Löschen" the whole plot in view with the
+// control used, which keeps the focus, wherever the viewport holds both.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { lacks, launch, openPage } from './support/browser.mjs';
 import { layoutTable } from './support/scenario_player.mjs';
 import { screens } from './support/screens.mjs';
-import { nextFrame, ready } from './support/window.mjs';
+import { driverKey, keyFor, nextFrame, ready } from './support/window.mjs';
 
 const layout = layoutTable();
 const { focusRing, arrangements: { flowSpacing } } = layout;
-const plotPanel = layout.controls.find((control) => control.role === 'plot').parent;
+const plotControl = layout.controls.find((control) => control.role === 'plot');
+const plotPanel = plotControl.parent;
 const introPage = layout.controls.find((control) => control.role === 'introPage').name;
 const creditPanel = 'Panel7';
 const creditLine = layout.controls.find((control) => control.parent === creditPanel);
 // A control of each kind that takes the focus, each on another ground.
 const ringed = ['Button1', 'Edit3', 'Edit1', 'ScrollBar1', 'CheckBox1'];
+// The changes of the picture a student makes, by the control and key used: a compute, a
+// zoom step and "Löschen".
+const plotChanges = [
+    { change: 'a compute', id: 'Button1', key: 'Enter' },
+    { change: 'a zoom step', id: 'ScrollBar1', key: driverKey(keyFor('ScrollBar1', 'stepDown')) },
+    { change: 'Löschen', id: 'Button4', key: 'Enter' },
+];
 
 // The core's range for the viewport and pointer, with its arrangement.
 function rangeFor(width, height, finger) {
@@ -116,6 +125,18 @@ function ringRuns(pixels, dark, light) {
     return { darkRun, lightRun, beyond: pixels[Math.min(i, pixels.length - 1)] };
 }
 
+// Runs in the page: the plot's and the focused control's boxes in the viewport.
+function plotAndFocus({ plot }) {
+    const box = (element) => {
+        const { left, top, right, bottom } = element.getBoundingClientRect();
+        return { left, top, right, bottom };
+    };
+    return { plot: box(document.getElementById(plot)), control: box(document.activeElement),
+        focused: document.activeElement.id, width: innerWidth, height: innerHeight };
+}
+const within = (inner, width, height) => inner.left > -0.5 && inner.top > -0.5
+    && inner.right < width + 0.5 && inner.bottom < height + 0.5;
+
 let browser;
 before(async () => {
     browser = await launch();
@@ -125,10 +146,11 @@ after(async () => {
 });
 
 const figures = [];
-after(() => console.log(`screen | arrangement | smallest target | ring dark/light px | ring's contrast\n${figures.join('\n')}`));
+after(() => console.log(`screen | arrangement | smallest target | ring dark/light px | ring's contrast | plot in view\n${figures.join('\n')}`));
 
 for (const screen of screens) {
-    test(`${screen.name}${screen.touch ? ' with touch' : ''}: targets, the focus ring, Tab on a flowed panel, one column`,
+    test(`${screen.name}${screen.touch ? ' with touch' : ''}: targets, the focus ring, Tab on a flowed panel, one column, `
+        + 'the plot in view when it changes',
         async (t) => {
             const viewport = { width: Math.floor(screen.width / screen.zoom), height: Math.floor(screen.height / screen.zoom) };
             const deviceScaleFactor = lacks.deviceScaleFactor ? 1 : screen.zoom;
@@ -222,9 +244,36 @@ for (const screen of screens) {
                         weakest = Math.min(weakest, best);
                     }
                 }
+                // The plot in view after each change, with the control used at the viewport's top
+                // edge before, the plot above it out of view, so that the page must scroll to it.
+                const inView = [];
+                for (const { change, id, key } of plotChanges) {
+                    await page.focus(`#${id}`);
+                    await page.evaluate((name) => document.getElementById(name).scrollIntoView({ block: 'start' }), id);
+                    await page.press(key);
+                    await nextFrame(page);
+                    await nextFrame(page);
+                    const seen = await page.evaluate(plotAndFocus, { plot: plotControl.name });
+                    assert.equal(seen.focused, id, `${label}: the focus after ${change}`);
+                    const both = Math.max(seen.plot.bottom, seen.control.bottom) - Math.min(seen.plot.top, seen.control.top);
+                    if (both > seen.height) {
+                        inView.push(`${change}: no room`);
+                        continue;
+                    }
+                    assert.ok(within(seen.plot, seen.width, seen.height),
+                        `${label}: the plot at ${JSON.stringify(seen.plot)} after ${change}, the viewport ${seen.width} × ${seen.height}`);
+                    assert.ok(within(seen.control, seen.width, seen.height),
+                        `${label}: ${id} at ${JSON.stringify(seen.control)} after ${change}`);
+                    inView.push(`${change}: yes`);
+                }
+                const { plot: plotBox, height: viewportHeight } = await page.evaluate(plotAndFocus, { plot: plotControl.name });
+                await t.test('the plot no higher than the viewport', { todo: 'the narrowest plot does not give way yet' }, () => {
+                    assert.ok(plotBox.bottom - plotBox.top <= viewportHeight + 0.5,
+                        `${label}: the plot ${plotBox.bottom - plotBox.top} px high in ${viewportHeight}`);
+                });
                 figures.push(`${screen.name}${finger ? ' touch' : ''} | ${core.kind} | ${smallest.toFixed(1)} | `
                     + `${Number.isFinite(thinnest) ? thinnest.toFixed(2) : 'not measured'} | `
-                    + `${Number.isFinite(weakest) ? weakest.toFixed(2) : 'not measured'}`);
+                    + `${Number.isFinite(weakest) ? weakest.toFixed(2) : 'not measured'} | ${inView.join(', ')}`);
                 assert.deepEqual(await page.errors(), []);
             } finally {
                 await page.close();

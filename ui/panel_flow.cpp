@@ -11,9 +11,10 @@
 namespace lumidip::layout {
 namespace {
 
-// Panel3 reads from what the student works most, the bars, to "Ende" last, where the
-// table's stops start at "Ende" and end at the bars and "Löschen". Panel5's heading "Helligkeitsverlust" stands over both readouts, so it gets a line of
-// its own before the first check box; each readout follows its check box.
+// Panel3 reads from what the student works most, the bars, to the closing button
+// (Button2) last, where the table's stops start at Button2 and end at the bars and
+// Button4. Panel5's heading stands over both readouts, so it gets a line of its own
+// before the first check box; each readout follows its check box.
 const std::array Flows{
     PanelFlow{"Panel3",
               {{"Label8", "ScrollBar1"}, {"Label7", "ScrollBar2"}, {"Button4", "Button5", "Button6", "Button2"}}},

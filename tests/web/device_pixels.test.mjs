@@ -46,22 +46,36 @@ async function shownPlot({ screenshot, left, top, width, height }) {
 // The box on whole device pixels, the canvas as large, and the screen's pixels there the
 // core's picture of that size after the actions. The engines lay out in 64ths or 60ths of
 // a px, and snap a box that close to a device pixel onto it. The page is scrolled to its
-// top first, as a click may have scrolled it by part of a device pixel.
+// top first, as a click may have scrolled it by part of a device pixel, and so may the
+// page bringing the plot into view once a key is released. A new size or ratio is laid
+// out at once but drawn only in the frame's resize observers, after its animation
+// callbacks: the page has its picture when box, canvas and screen agree, which the test
+// waits for a few frames.
 async function assertShowsCoreAtSize(page, actions, label) {
-    await page.evaluate(() => window.scrollTo(0, 0));
-    await nextFrame(page);
-    const { ratio, box, store } = await page.evaluate(plotBox);
-    const whole = box.map(Math.round);
-    assert.ok(box.every((edge, i) => Math.abs(edge - whole[i]) <= 1 / 16),
-        `${label}: the box at ${box} device px (ratio ${ratio})`);
-    const [left, top, width, height] = whole;
-    assert.deepEqual(store, [width, height], `${label}: the canvas's pixels`);
     await installHelpers(page);
-    const screenshot = `data:image/png;base64,${(await page.screenshot()).toString('base64')}`;
-    const shown = await page.evaluate(shownPlot, { screenshot, left, top, width, height });
-    const { count, first } = comparePictures(corePicture(actions, ',', width, height), shown.pixels);
-    assert.equal(count, 0, `${label}, ${width} × ${height}: ${count} pixels differ: ${first.join('; ')}`);
-    return { width, height };
+    let fault;
+    for (let attempt = 0; attempt < 10; ++attempt) {
+        await page.evaluate(() => window.scrollTo(0, 0));
+        await nextFrame(page);
+        await nextFrame(page);
+        const { ratio, box, store } = await page.evaluate(plotBox);
+        const whole = box.map(Math.round);
+        const [left, top, width, height] = whole;
+        if (!box.every((edge, i) => Math.abs(edge - whole[i]) <= 1 / 16)) {
+            fault = `${label}: the box at ${box} device px (ratio ${ratio})`;
+        } else if (store[0] !== width || store[1] !== height) {
+            fault = `${label}: the canvas's pixels ${store} for a box of ${width} × ${height}`;
+        } else {
+            const screenshot = `data:image/png;base64,${(await page.screenshot()).toString('base64')}`;
+            const shown = await page.evaluate(shownPlot, { screenshot, left, top, width, height });
+            const { count, first } = comparePictures(corePicture(actions, ',', width, height), shown.pixels);
+            if (count === 0) {
+                return { width, height };
+            }
+            fault = `${label}, ${width} × ${height}: ${count} pixels differ: ${first.join('; ')}`;
+        }
+    }
+    assert.fail(fault);
 }
 
 const drawn = [['check', 'CheckBox2', '1'], ['yzoom', 61], ['compute']];
